@@ -1,0 +1,24 @@
+#pragma once
+
+#include "lore/lore.h"
+#include "reading/casting.h"
+
+#include <string>
+
+namespace stavemere {
+
+// The one record all windows share. The application creates it once and hands it to the
+// windows by reference; it lives for the whole run.
+struct WizardState {
+    std::u16string UserName;
+    std::u16string UserQuestion;
+    std::u16string UserBirthDate;
+    stavemere::StoneType StoneType = 0;
+    stavemere::SpreadType SpreadType = 0;
+    CastRecord Cast; // CurrentFacing, CurrentRune, DrawnRunes
+    stavemere::Lore Lore; // rune and spread tables, HoverColours
+    bool FramePlaced = false;
+    bool ReadingShown = false;
+};
+
+} // namespace stavemere
