@@ -1,0 +1,254 @@
+#include "documentdump.h"
+#include "reading/casting.h"
+#include "reading/randomsource.h"
+#include "reading/readingreport.h"
+#include "recordingrichtext.h"
+#include "samplelore.h"
+
+#include <QtTest>
+
+using namespace stavemere;
+using namespace stavemere::testing;
+
+namespace {
+
+constexpr Rgb Black{0, 0, 0};
+constexpr Rgb Brown{128, 64, 0};
+constexpr Rgb NearBlack{1, 0, 0};
+constexpr Rgb Blue{0, 0, 255};
+
+CharFormat Verdana(bool bold, bool underline, Rgb colour) {
+    return {u"Verdana", 10, bold, underline, colour};
+}
+const CharFormat HeaderFormat = Verdana(true, false, Black);
+const CharFormat StoneName = Verdana(true, true, Blue);
+const CharFormat StoneBold = Verdana(true, false, Blue);
+const CharFormat StoneRegular = Verdana(false, false, Blue);
+
+constexpr int HeaderParagraphs = 7; // the header's complete lines, up to the spread's line
+
+const Querent Ann{u"Ann", u"1 May 1990", u" Will it rain?"};
+
+QStringList Texts(const std::vector<Paragraph>& paragraphs, std::size_t first, std::size_t count) {
+    QStringList texts;
+    for (std::size_t i = first; i < first + count && i < paragraphs.size(); ++i) {
+        texts << QString::fromStdU16String(paragraphs[i].Text());
+    }
+    return texts;
+}
+
+class FixedRandom final : public RandomSource {
+public:
+    explicit FixedRandom(float value) : m_value(value) {}
+    float NextUniform() override { return m_value; }
+    void Reseed() override {}
+
+private:
+    float m_value;
+};
+
+// Writes each stone's block as it is cast, the way the result window does.
+class BlockWriter final : public CastObserver {
+public:
+    explicit BlockWriter(RichText& box) : m_box(box) {}
+    void StoneCast(GridSlot, RuneIndex rune, Facing facing) override {
+        AppendStoneBlock(m_box, SampleLore(), rune, facing);
+    }
+
+private:
+    RichText& m_box;
+};
+
+} // namespace
+
+class ReportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void crossReadingLineByLine();
+    void stoneBlockByFacing_data();
+    void stoneBlockByFacing();
+    void querentTextsGoInVerbatim_data();
+    void querentTextsGoInVerbatim();
+    void singleReadingHasOneBlock();
+    void finishSetsOneFontAndKeepsTheRest();
+};
+
+void ReportTest::crossReadingLineByLine() {
+    RecordingRichText box;
+    WriteReportHeader(box, SampleLore(), Ann, 0);
+    AppendStoneBlock(box, SampleLore(), 1, Upright);
+    AppendStoneBlock(box, SampleLore(), 2, Reversed);
+
+    const QStringList expected{
+        "",
+        Run(HeaderFormat, "Name: Ann"),
+        Run(HeaderFormat, "DoB: 1 May 1990"),
+        Run(HeaderFormat, "Question: Will it rain?"),
+        "",
+        "<rule>",
+        Run(Verdana(true, false, Brown), "Cross: ") + ' ' +
+            Run(Verdana(false, false, NearBlack), "Cross description."),
+        "",
+        Run(StoneName, "Algiz"),
+        Run(StoneRegular, "\tAlgiz upright."),
+        "",
+        "<rule>",
+        "",
+        Run(StoneName, "Ansuz"),
+        Run(StoneBold, "The stone is Reversed."),
+        Run(StoneRegular, " Ansuz reversed."),
+        "<rule>",
+        "",
+    };
+    QCOMPARE(Describe(box.Paragraphs()), expected);
+    for (const Paragraph& paragraph : box.Paragraphs()) {
+        QCOMPARE(paragraph.indentTwips, 100);
+    }
+    QCOMPARE(box.Caret(), box.TextLength());
+}
+
+void ReportTest::stoneBlockByFacing_data() {
+    QTest::addColumn<int>("rune");
+    QTest::addColumn<int>("facing");
+    QTest::addColumn<QStringList>("block");
+    QTest::newRow("Merkstave") << 8 << int(Merkstave)
+                               << QStringList{"",
+                                              Run(StoneName, "Fehu"),
+                                              Run(StoneBold, "The stone is Merkstaved."),
+                                              Run(StoneRegular, " Fehu merkstave."),
+                                              "<rule>",
+                                              ""};
+    QTest::newRow("Blank has the tab form")
+        << 4 << int(Upright)
+        << QStringList{
+               "", Run(StoneName, "Blank"), Run(StoneRegular, "\tBlank upright."), "", "<rule>",
+               ""};
+    QTest::newRow("Ingwaz Reversed has a lone space")
+        << 11 << int(Reversed)
+        << QStringList{"",
+                       Run(StoneName, "Ingwaz"),
+                       Run(StoneBold, "The stone is Reversed."),
+                       Run(StoneRegular, " "),
+                       "<rule>",
+                       ""};
+    QTest::newRow("two-paragraph meaning") << 8 << int(Upright)
+                                           << QStringList{"",
+                                                          Run(StoneName, "Fehu"),
+                                                          Run(StoneRegular, "\tFehu first. "),
+                                                          Run(StoneRegular, "\tFehu second."),
+                                                          "",
+                                                          "<rule>",
+                                                          ""};
+}
+
+void ReportTest::stoneBlockByFacing() {
+    QFETCH(int, rune);
+    QFETCH(int, facing);
+    QFETCH(QStringList, block);
+    RecordingRichText box;
+    WriteReportHeader(box, SampleLore(), Ann, 1);
+    AppendStoneBlock(box, SampleLore(), rune, static_cast<Facing>(facing));
+
+    QCOMPARE(Describe(box.Paragraphs()).mid(HeaderParagraphs), block);
+}
+
+void ReportTest::querentTextsGoInVerbatim_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("birthDate");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "" << QStringList{"Name: ", "DoB: ", "Question:"};
+    QTest::newRow("markup and escapes")
+        << "<b>x</b>"
+        << "&amp;"
+        << "{\\rtf1 x}" << QStringList{"Name: <b>x</b>", "DoB: &amp;", "Question:{\\rtf1 x}"};
+    QTest::newRow("object character, tab, spaces")
+        << QString(QChar(0xFFFC)) << "1\t2"
+        << "  why?  "
+        << QStringList{QString("Name: ") + QChar(0xFFFC), "DoB: 1\t2", "Question:  why?  "};
+    QTest::newRow("line breaks") << "a\r\nb"
+                                 << "c\nd"
+                                 << "e\rf"
+                                 << QStringList{"Name: a", "b", "DoB: c", "d", "Question:e", "f"};
+}
+
+void ReportTest::querentTextsGoInVerbatim() {
+    QFETCH(QString, name);
+    QFETCH(QString, birthDate);
+    QFETCH(QString, question);
+    QFETCH(QStringList, lines);
+    const std::u16string nameText = name.toStdU16String();
+    const std::u16string birthDateText = birthDate.toStdU16String();
+    const std::u16string questionText = question.toStdU16String();
+    RecordingRichText box;
+    WriteReportHeader(box, SampleLore(), {nameText, birthDateText, questionText}, 4);
+
+    const std::vector<Paragraph>& paragraphs = box.Paragraphs();
+    const auto count = static_cast<std::size_t>(lines.size());
+    QCOMPARE(Texts(paragraphs, 1, count), lines);
+    for (std::size_t i = 1; i <= count; ++i) {
+        for (const Item& item : paragraphs[i].items) {
+            const auto* run = std::get_if<TextRun>(&item);
+            QVERIFY(run);
+            QVERIFY(run->format == HeaderFormat);
+        }
+    }
+    QCOMPARE(Describe(paragraphs[count + 1]), QString());
+    QCOMPARE(Describe(paragraphs[count + 2]), QString("<rule>"));
+}
+
+void ReportTest::singleReadingHasOneBlock() {
+    RecordingRichText box;
+    FixedRandom random(0.02f); // Algiz, Upright
+    Caster caster(random, [] { return true; });
+    CastRecord record;
+    BlockWriter writer(box);
+
+    WriteReportHeader(box, SampleLore(), Ann, 4);
+    QVERIFY(caster.CastSpread(record, 4, writer));
+    FinishReport(box);
+
+    const QStringList lines = Describe(box.Paragraphs());
+    QCOMPARE(lines.size(), HeaderParagraphs + 6);
+    QVERIFY(lines[6].contains("\"Single: \""));
+    QCOMPARE(lines.filter("\"Algiz\"").size(), 1);
+    QCOMPARE(lines.filter("<rule>").size(), 2);
+    QCOMPARE(lines.last(), QString());
+    QCOMPARE(lines[lines.size() - 2], QString("<rule>"));
+}
+
+void ReportTest::finishSetsOneFontAndKeepsTheRest() {
+    RecordingRichText box;
+    box.InsertText(u"plain ");
+    box.SetFontName(u"Arial");
+    box.SetFontSize(24);
+    box.SetBold(true);
+    box.InsertText(u"big bold\r\n");
+    box.SetUnderline(true);
+    box.SetColour({200, 10, 20});
+    box.InsertText(u"red underlined");
+    box.SetBold(false);
+    box.InsertText(u" thin");
+    box.InsertRule();
+    std::vector<Paragraph> expected = box.Paragraphs();
+    for (Paragraph& paragraph : expected) {
+        for (Item& item : paragraph.items) {
+            if (auto* run = std::get_if<TextRun>(&item)) {
+                run->format.fontName = u"Verdana";
+                run->format.fontSize = 10;
+            }
+        }
+    }
+
+    FinishReport(box);
+
+    QCOMPARE(Describe(box.Paragraphs()), Describe(expected));
+    QCOMPARE(box.Caret(), 0);
+    QCOMPARE(box.SelectionLength(), 0);
+}
+
+QTEST_GUILESS_MAIN(ReportTest)
+#include "test_report.moc"
