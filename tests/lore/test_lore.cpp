@@ -1,0 +1,354 @@
+#include "lore/lore.h"
+#include "lore/spreadslots.h"
+#include "ui/pagetexts.h"
+
+#include <QList>
+#include <QRegularExpression>
+#include <QSet>
+#include <QString>
+#include <QTest>
+#include <string_view>
+
+using namespace stavemere;
+
+namespace {
+
+QString qs(std::u16string_view text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A sentence ends at '.', '!' or '?' followed by a space or the end of the text; the texts use
+// no abbreviations, and "example.com" does not count.
+int sentenceCount(const QString& text) {
+    static const QRegularExpression end(QStringLiteral("[.!?](?= |$)"));
+    return static_cast<int>(text.count(end));
+}
+
+bool hasControl(const QString& text) {
+    return text.contains(u'\r') || text.contains(u'\n') || text.contains(u'\t');
+}
+
+constexpr char16_t Apostrophe = u'\u2019';
+
+// Runes whose merkstave text is the reversed text itself.
+const QSet<int> SharedRunes{1, 2, 3, 6, 7, 14, 15, 16, 17, 18, 20, 22, 23, 24, 25};
+
+} // namespace
+
+class LoreTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { LoadLore(m_lore); }
+
+    void runeTable_data();
+    void runeTable();
+    void namesAscending();
+    void missingMeanings();
+    void controlCharacters();
+    void sharedTexts();
+    void typographicApostrophe();
+    void spreads_data();
+    void spreads();
+    void slotsOutsideSpreads();
+    void loadingTwice();
+    void pageTexts_data();
+    void pageTexts();
+    void instructionTexts_data();
+    void instructionTexts();
+    void siteNamed();
+
+private:
+    Lore m_lore;
+};
+
+void LoreTest::runeTable_data() {
+    QTest::addColumn<int>("rune");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("upright");
+    QTest::addColumn<int>("reversed");
+    QTest::addColumn<int>("merkstave");
+
+    struct Row {
+        const char* name;
+        int upright, reversed, merkstave;
+    };
+    const Row rows[] = {
+        {"Algiz", 299, 81, 81},      {"Ansuz", 399, 330, 330},   {"Berkano", 276, 216, 216},
+        {"Blank", 604, 0, 0},        {"Dagaz", 327, 0, 76},      {"Ehwas", 233, 165, 165},
+        {"Eihwas", 343, 180, 180},   {"Fehu", 599, 180, 182},    {"Gebo", 424, 0, 128},
+        {"Hagalaz", 453, 0, 104},    {"Ingwaz", 361, 0, 130},    {"Isa", 441, 0, 81},
+        {"Jera", 315, 0, 84},        {"Kenaz", 347, 228, 228},   {"Laguz", 451, 288, 288},
+        {"Mannaz", 306, 173, 173},   {"Nauthiz", 280, 165, 165}, {"Othala", 313, 301, 301},
+        {"Perthro", 368, 180, 180},  {"Raidho", 419, 265, 265},  {"Sowilo", 268, 0, 104},
+        {"Thurisaz", 662, 194, 194}, {"Tiwas", 325, 267, 267},   {"Uruz", 493, 280, 280},
+        {"Wunjo", 318, 189, 189},
+    };
+    int rune = 1;
+    for (const Row& row : rows) {
+        QTest::addRow("%d %s", rune, row.name) << rune << QString::fromLatin1(row.name)
+                                               << row.upright << row.reversed << row.merkstave;
+        ++rune;
+    }
+}
+
+void LoreTest::runeTable() {
+    QFETCH(int, rune);
+    QFETCH(QString, name);
+    QFETCH(int, upright);
+    QFETCH(int, reversed);
+    QFETCH(int, merkstave);
+
+    QCOMPARE(qs(m_lore.RuneNames[rune]), name);
+    QCOMPARE(static_cast<int>(m_lore.RuneMeanings[rune].size()), upright);
+    QCOMPARE(static_cast<int>(m_lore.ReversedMeanings[rune].size()), reversed);
+    QCOMPARE(static_cast<int>(m_lore.MerkstaveMeanings[rune].size()), merkstave);
+}
+
+void LoreTest::namesAscending() {
+    QCOMPARE(qs(m_lore.RuneNames[1]), QStringLiteral("Algiz"));
+    QCOMPARE(qs(m_lore.RuneNames[BlankRune]), QStringLiteral("Blank"));
+    QCOMPARE(qs(m_lore.RuneNames[RuneCount]), QStringLiteral("Wunjo"));
+    for (int i = 2; i <= RuneCount; ++i) {
+        QVERIFY2(qs(m_lore.RuneNames[i - 1]) < qs(m_lore.RuneNames[i]),
+                 qPrintable(QStringLiteral("rune %1 is out of order").arg(i)));
+    }
+}
+
+void LoreTest::missingMeanings() {
+    QSet<int> noReversed;
+    QSet<int> noMerkstave;
+    for (int i = 1; i <= RuneCount; ++i) {
+        QVERIFY2(!m_lore.RuneMeanings[i].empty(), qPrintable(QString::number(i)));
+        if (m_lore.ReversedMeanings[i].empty())
+            noReversed.insert(i);
+        if (m_lore.MerkstaveMeanings[i].empty())
+            noMerkstave.insert(i);
+    }
+    QCOMPARE(noReversed, (QSet<int>{4, 5, 9, 10, 11, 12, 13, 21}));
+    QCOMPARE(noMerkstave, QSet<int>{BlankRune});
+}
+
+void LoreTest::controlCharacters() {
+    const QString fehu = qs(m_lore.RuneMeanings[8]);
+    QCOMPARE(fehu.count(u'\r'), 1);
+    QCOMPARE(fehu.count(u'\n'), 1);
+    QCOMPARE(fehu.count(u'\t'), 1);
+    // First paragraph of 361 characters ending in a space, then the break and the indent.
+    QCOMPARE(fehu.indexOf(QStringLiteral("\r\n\t")), 361);
+    QCOMPARE(fehu.at(360), u' ');
+    QVERIFY(fehu.at(364) != u' ');
+
+    const QString uruz = qs(m_lore.RuneMeanings[24]);
+    QCOMPARE(uruz.count(u'\r'), 1);
+    QCOMPARE(uruz.count(u'\n'), 1);
+    QCOMPARE(uruz.count(u'\t'), 0);
+    QCOMPARE(uruz.indexOf(QStringLiteral("\r\n")), 296);
+    QCOMPARE(uruz.at(295), u' ');
+    QVERIFY(uruz.at(298) != u' ');
+
+    for (int i = 1; i <= RuneCount; ++i) {
+        QVERIFY2(!hasControl(qs(m_lore.RuneNames[i])), qPrintable(QString::number(i)));
+        QVERIFY2(!hasControl(qs(m_lore.ReversedMeanings[i])), qPrintable(QString::number(i)));
+        QVERIFY2(!hasControl(qs(m_lore.MerkstaveMeanings[i])), qPrintable(QString::number(i)));
+        if (i != 8 && i != 24)
+            QVERIFY2(!hasControl(qs(m_lore.RuneMeanings[i])), qPrintable(QString::number(i)));
+    }
+}
+
+void LoreTest::sharedTexts() {
+    for (int i : SharedRunes) {
+        QVERIFY2(!m_lore.ReversedMeanings[i].empty(), qPrintable(QString::number(i)));
+        QVERIFY2(m_lore.MerkstaveMeanings[i].data() == m_lore.ReversedMeanings[i].data(),
+                 qPrintable(QStringLiteral("rune %1 holds a copy, not the reversed text").arg(i)));
+        QCOMPARE(m_lore.MerkstaveMeanings[i].size(), m_lore.ReversedMeanings[i].size());
+    }
+
+    // Fehu: same wording, naming the facing.
+    const QString reversed = qs(m_lore.ReversedMeanings[8]);
+    const QString merkstave = qs(m_lore.MerkstaveMeanings[8]);
+    QVERIFY(reversed != merkstave);
+    QCOMPARE(reversed.count(QStringLiteral("reversed")), 1);
+    QCOMPARE(QString(reversed).replace(QStringLiteral("reversed"), QStringLiteral("merkstaved")),
+             merkstave);
+
+    // Perthro: the same wording, whether or not the storage is shared.
+    QCOMPARE(qs(m_lore.MerkstaveMeanings[19]), qs(m_lore.ReversedMeanings[19]));
+
+    // A text read for both facings must not name either one.
+    for (int i : SharedRunes) {
+        const QString text = qs(m_lore.ReversedMeanings[i]);
+        QVERIFY2(!text.contains(QStringLiteral("reversed"), Qt::CaseInsensitive) &&
+                     !text.contains(QStringLiteral("merkstave"), Qt::CaseInsensitive),
+                 qPrintable(QString::number(i)));
+    }
+}
+
+void LoreTest::typographicApostrophe() {
+    QSet<int> upright;
+    QSet<int> reversed;
+    QSet<int> merkstave;
+    for (int i = 1; i <= RuneCount; ++i) {
+        QVERIFY(!qs(m_lore.RuneNames[i]).contains(Apostrophe));
+        if (qs(m_lore.RuneMeanings[i]).contains(Apostrophe))
+            upright.insert(i);
+        if (qs(m_lore.ReversedMeanings[i]).contains(Apostrophe))
+            reversed.insert(i);
+        if (qs(m_lore.MerkstaveMeanings[i]).contains(Apostrophe))
+            merkstave.insert(i);
+    }
+    QCOMPARE(upright, (QSet<int>{15, 17, 23}));
+    QCOMPARE(reversed, QSet<int>{15});
+    QCOMPARE(merkstave, QSet<int>{15});
+    for (int s = 0; s < SpreadCount; ++s)
+        QVERIFY(!qs(m_lore.SpreadDescriptions[s]).contains(Apostrophe));
+}
+
+void LoreTest::spreads_data() {
+    QTest::addColumn<int>("spread");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QList<int>>("layout");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("sentences");
+
+    QTest::newRow("Cross") << 0 << "Cross" << QList<int>{1, 3, 4, 5, 7} << 443 << 7;
+    QTest::newRow("Diamond") << 1 << "Diamond" << QList<int>{1, 3, 5, 7} << 286 << 5;
+    QTest::newRow("Fork") << 2 << "Fork" << QList<int>{3, 5, 7} << 262 << 4;
+    QTest::newRow("Norn") << 3 << "Norn" << QList<int>{3, 4, 5} << 387 << 4;
+    QTest::newRow("Single") << 4 << "Single" << QList<int>{4} << 177 << 3;
+}
+
+void LoreTest::spreads() {
+    QFETCH(int, spread);
+    QFETCH(QString, name);
+    QFETCH(QList<int>, layout);
+    QFETCH(int, length);
+    QFETCH(int, sentences);
+
+    QCOMPARE(qs(m_lore.SpreadNames[spread]), name);
+
+    const auto laid = SpreadSlots(spread);
+    QCOMPARE(QList<int>(laid.begin(), laid.end()), layout);
+    for (GridSlot slot = 0; slot < GridSlotCount; ++slot)
+        QCOMPARE(SlotInSpread(spread, slot), layout.contains(slot));
+
+    const QString description = qs(m_lore.SpreadDescriptions[spread]);
+    QCOMPARE(description.size(), length);
+    QVERIFY(!hasControl(description));
+    QCOMPARE(sentenceCount(description), sentences);
+    QVERIFY(description == description.trimmed());
+}
+
+void LoreTest::slotsOutsideSpreads() {
+    for (SpreadType spread : {-1, SpreadNotChosen, 6}) {
+        QVERIFY(SpreadSlots(spread).empty());
+        for (GridSlot slot = 0; slot < GridSlotCount; ++slot)
+            QVERIFY(!SlotInSpread(spread, slot));
+    }
+    // Slots outside the grid belong to no spread.
+    for (SpreadType spread = 0; spread < SpreadCount; ++spread) {
+        QVERIFY(!SlotInSpread(spread, -1));
+        QVERIFY(!SlotInSpread(spread, GridSlotCount));
+    }
+}
+
+void LoreTest::loadingTwice() {
+    Lore fresh;
+    QVERIFY(fresh.RuneNames[1].empty());
+    LoadLore(fresh);
+    LoadLore(fresh);
+
+    const auto sameTexts = [](const auto& a, const auto& b) {
+        auto x = a.begin();
+        for (auto y = b.begin(); y != b.end(); ++x, ++y) {
+            if (x->data() != y->data() || x->size() != y->size())
+                return false;
+        }
+        return true;
+    };
+    QVERIFY(sameTexts(fresh.RuneNames, m_lore.RuneNames));
+    QVERIFY(sameTexts(fresh.RuneMeanings, m_lore.RuneMeanings));
+    QVERIFY(sameTexts(fresh.ReversedMeanings, m_lore.ReversedMeanings));
+    QVERIFY(sameTexts(fresh.MerkstaveMeanings, m_lore.MerkstaveMeanings));
+    QVERIFY(sameTexts(fresh.SpreadNames, m_lore.SpreadNames));
+    QVERIFY(sameTexts(fresh.SpreadDescriptions, m_lore.SpreadDescriptions));
+    for (int i = 0; i < StoneTypeCount; ++i)
+        QCOMPARE(fresh.HoverColours[i], m_lore.HoverColours[i]);
+}
+
+void LoreTest::pageTexts_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("sentences");
+
+    namespace pt = pagetexts;
+    QTest::newRow("forum advert") << qs(pt::ForumAdvert) << 104 << 3;
+    QTest::newRow("Gold") << qs(pt::StoneTypeInfo[0]) << 73 << 1;
+    QTest::newRow("Ice") << qs(pt::StoneTypeInfo[1]) << 133 << 2;
+    QTest::newRow("Jade") << qs(pt::StoneTypeInfo[2]) << 76 << 1;
+    QTest::newRow("Spirit") << qs(pt::StoneTypeInfo[3]) << 93 << 1;
+    QTest::newRow("Stone") << qs(pt::StoneTypeInfo[4]) << 101 << 1;
+    QTest::newRow("Cross") << qs(pt::SpreadInfo[0]) << 140 << 2;
+    QTest::newRow("Diamond") << qs(pt::SpreadInfo[1]) << 50 << 1;
+    QTest::newRow("Fork") << qs(pt::SpreadInfo[2]) << 64 << 1;
+    QTest::newRow("Norn") << qs(pt::SpreadInfo[3]) << 99 << 1;
+    QTest::newRow("Single") << qs(pt::SpreadInfo[4]) << 140 << 2;
+    QTest::newRow("about") << qs(pt::AboutDescription) << 354 << 4;
+}
+
+void LoreTest::pageTexts() {
+    QFETCH(QString, text);
+    QFETCH(int, length);
+    QFETCH(int, sentences);
+
+    QCOMPARE(text.size(), length);
+    QCOMPARE(sentenceCount(text), sentences);
+    QVERIFY(!hasControl(text));
+    QVERIFY(!text.contains(QStringLiteral("  ")));
+}
+
+void LoreTest::instructionTexts_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<int>("length");
+
+    QTest::newRow("stone type")
+        << qs(pagetexts::StoneTypeInstruction)
+        << "It is always best to select a stone that best represents your question type."
+        << "Click on the right type of stone to genrate reading using it." << 204;
+    QTest::newRow("spread")
+        << qs(pagetexts::SpreadInstruction)
+        << "It is always best to select a spread that best represents your question type."
+        << "Click on the right type of spread to genrate reading using it." << 206;
+}
+
+void LoreTest::instructionTexts() {
+    QFETCH(QString, text);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(int, length);
+
+    QCOMPARE(text, first + QString(67, u' ') + second);
+    QCOMPARE(text.size(), length);
+}
+
+void LoreTest::siteNamed() {
+    const QString site = QStringLiteral("example.com");
+    QVERIFY(qs(pagetexts::ForumAdvert).endsWith(QStringLiteral("Visit us at example.com!")));
+
+    const QString about = qs(pagetexts::AboutDescription);
+    QVERIFY(about.startsWith(QStringLiteral("Stavemere ")));
+    const QString lastSentence = about.mid(about.lastIndexOf(QStringLiteral(". ")) + 2);
+    QVERIFY(lastSentence.contains(site));
+    QCOMPARE(about.count(site), 1);
+
+    // The address is appended directly, so the prefix carries the separating space.
+    const QString prefix = qs(pagetexts::HomePageLinkPrefix);
+    QVERIFY(prefix.endsWith(u' '));
+    QVERIFY(!prefix.trimmed().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(LoreTest)
+
+#include "test_lore.moc"
