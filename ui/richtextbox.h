@@ -1,0 +1,53 @@
+#pragma once
+
+#include "reading/richtext.h"
+
+#include <QImage>
+#include <QTextCharFormat>
+#include <functional>
+
+class QTextCursor;
+class QTextEdit;
+
+namespace stavemere {
+
+// Where the box gets a stone picture from when a page embeds one.
+using PictureResolver = std::function<QImage(PictureRef)>;
+
+// RichText over a QTextEdit that its window owns. The box keeps its own insertion format and
+// inserts everything as plain text in it, so nothing a user typed is read as markup. Pictures
+// go into the document as resources, never through the system clipboard.
+class RichTextBox final : public RichText {
+public:
+    RichTextBox(QTextEdit& edit, PictureResolver resolvePicture);
+
+    void Clear() override;
+    void SetCaret(int position) override;
+    void SetSelectionLength(int length) override;
+    int TextLength() const override;
+
+    void SetFontName(std::u16string_view family) override;
+    void SetFontSize(double points) override;
+    void SetBold(bool on) override;
+    void SetUnderline(bool on) override;
+    void SetColour(Rgb colour) override;
+    void SetParagraphIndent(int twips) override;
+
+    void InsertText(std::u16string_view text) override;
+    void InsertPicture(PictureRef picture) override;
+    void InsertRule() override;
+
+    int TextHeightAboveLastLine() override;
+
+private:
+    QTextCursor Cursor() const;
+    void Commit(const QTextCursor& cursor);
+    void ChangeFormat(const QTextCharFormat& change);
+    void LayOutAtBoxWidth();
+
+    QTextEdit& m_edit;
+    PictureResolver m_resolvePicture;
+    QTextCharFormat m_insertionFormat;
+};
+
+} // namespace stavemere
