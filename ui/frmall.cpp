@@ -1,0 +1,89 @@
+#include "ui/frmall.h"
+
+#include "app/fonts.h"
+#include "app/formcontext.h"
+#include "app/mdiform1.h"
+#include "app/stonepictures.h"
+#include "app/twips.h"
+#include "app/wizardstate.h"
+#include "reading/runereference.h"
+#include "ui/richtextbox.h"
+
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QWheelEvent>
+
+namespace stavemere {
+
+namespace {
+constexpr int ViewWidth = 14505;
+constexpr int ViewLeft = 50;
+constexpr int BottomMargin = 100;
+
+// The page is as tall as its text and scrolls in the frame's client area, so the wheel goes
+// through the box to the client area instead of nudging the few pixels the box could scroll.
+class PageTextEdit final : public QTextEdit {
+public:
+    using QTextEdit::QTextEdit;
+
+protected:
+    void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+};
+} // namespace
+
+frmAll::frmAll(FormContext& context) : Form(context) {
+    setObjectName(QStringLiteral("frmAll"));
+    setAccessibleName(QStringLiteral("All runes"));
+    setWindowTitle(QStringLiteral("Form1"));
+
+    m_richTextBox1 = new PageTextEdit(this);
+    m_richTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
+    m_richTextBox1->setAccessibleName(QStringLiteral("Rune reference"));
+    m_richTextBox1->setGeometry(PxRect(120, 180, 5025, 1605));
+    m_richTextBox1->setFont(MsSansSerif({}));
+    m_richTextBox1->setFrameShape(QFrame::NoFrame);
+    m_richTextBox1->setReadOnly(true);
+    m_richTextBox1->setUndoRedoEnabled(false);
+    m_richTextBox1->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                            Qt::TextSelectableByKeyboard);
+    m_richTextBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_richTextBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    // The pictures go into the document straight from the frame's picture sets, never by way
+    // of the system clipboard, so whatever the user had copied stays there.
+    const MDIForm1& frame = context.frame;
+    m_box = std::make_unique<RichTextBox>(*m_richTextBox1, [&frame](PictureRef picture) {
+        return frame.imlStones().StonePicture(picture.stoneType, picture.rune).toImage();
+    });
+}
+
+frmAll::~frmAll() = default;
+
+void frmAll::Form_Load() {
+    BuildAllRunesText();
+    FitViewToText();
+}
+
+void frmAll::Form_Unload() {
+    m_box->Clear();
+}
+
+void frmAll::BuildAllRunesText() {
+    stavemere::BuildAllRunesText(*m_box, Context().state.Lore);
+}
+
+// The box is measured at the width it will have, then box and view take the height of the
+// text above its last line, which is empty.
+void frmAll::FitViewToText() {
+    const int width = Px(ViewWidth);
+    m_richTextBox1->setGeometry(0, 0, width, m_richTextBox1->height());
+    const int height = Px(Twips(m_box->TextHeightAboveLastLine()) + BottomMargin);
+    m_richTextBox1->resize(width, height);
+    m_box->SetCaret(0);
+    // Putting the caret back scrolled by the box's size before it was resized; the view opens
+    // at the top of the page.
+    m_richTextBox1->verticalScrollBar()->setValue(0);
+    PlaceInClientArea(QRect(Px(ViewLeft), 0, width, height));
+}
+
+} // namespace stavemere
