@@ -1,0 +1,67 @@
+#pragma once
+
+#include "lore/lore.h"
+
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <array>
+
+// Names of the program's pictures. Files are named relative to the art folder; the same names
+// are the pictures' resource paths below ":/art/". The generator writes to these names too.
+namespace stavemere::art {
+
+inline constexpr QSize StonePictureSize{113, 151};
+inline constexpr QSize CategoryPictureSize{63, 84};
+inline constexpr QSize BannerSize{241, 748};
+inline constexpr QSize HandCursorSize{32, 32};
+inline constexpr std::array<int, 6> IconSizes{16, 32, 48, 64, 128, 256};
+
+// The fingertip of the pointing hand, in the cursor picture's logical pixels.
+inline constexpr QPoint HandHotSpot{13, 1};
+
+inline constexpr std::array<const char*, StoneTypeCount> StoneFolders{"gold", "ice", "jade",
+                                                                      "spirit", "stone"};
+inline constexpr std::array<const char*, SpreadCount> SpreadFiles{"cross", "diamond", "fork",
+                                                                  "norn", "single"};
+
+inline QString StonePictureFile(StoneType stoneType, RuneIndex rune) {
+    return QStringLiteral("stones/%1/%2.jpg")
+        .arg(QLatin1String(StoneFolders.at(static_cast<std::size_t>(stoneType))))
+        .arg(rune, 2, 10, QLatin1Char('0'));
+}
+
+inline QString StoneCategoryFile(StoneType stoneType) {
+    return QStringLiteral("categories/stones/%1.jpg")
+        .arg(QLatin1String(StoneFolders.at(static_cast<std::size_t>(stoneType))));
+}
+
+inline QString SpreadCategoryFile(SpreadType spreadType) {
+    return QStringLiteral("categories/spreads/%1.jpg")
+        .arg(QLatin1String(SpreadFiles.at(static_cast<std::size_t>(spreadType))));
+}
+
+inline QString BannerFile() {
+    return QStringLiteral("banner.jpg");
+}
+inline QString BlankCardFile() {
+    return QStringLiteral("blankcard.jpg");
+}
+inline QString HandCursorFile() {
+    return QStringLiteral("hand.png");
+}
+inline QString IconFile(int size) {
+    return QStringLiteral("icon/stavemere-%1.png").arg(size);
+}
+
+// The rendering for screens with twice the pixel density: "banner.jpg" -> "banner@2x.jpg".
+inline QString HiDpiFile(const QString& file) {
+    const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+    return file.left(dot) + QStringLiteral("@2x") + file.mid(dot);
+}
+
+inline QString ResourcePath(const QString& file) {
+    return QStringLiteral(":/art/") + file;
+}
+
+} // namespace stavemere::art

@@ -1,0 +1,64 @@
+#include "bannerartist.h"
+
+#include "art/artpaths.h"
+#include "stonematerial.h"
+#include "stonepictureartist.h"
+#include "stonerenderer.h"
+#include "supersampler.h"
+
+#include <array>
+
+namespace stavemere::artgen {
+
+namespace {
+
+struct PiledStone {
+    StoneType stoneType;
+    RuneIndex rune;
+    QPointF centre; // banner pixels
+    double size;    // stone height in banner pixels
+    double angle;   // degrees
+};
+
+// Back to front. Every material appears at least twice; the outer stones are cut off by the
+// picture's edges.
+constexpr std::array<PiledStone, 16> Pile{{
+    {3, 6, {130, 15}, 150, 30},
+    {4, 14, {10, 410}, 170, -6},
+    {1, 19, {20, 720}, 160, 12},
+    {4, 18, {34, 20}, 190, -18},
+    {1, 23, {200, 70}, 175, 14},
+    {2, 9, {70, 170}, 185, 8},
+    {3, 25, {205, 250}, 180, -12},
+    {0, 2, {40, 330}, 170, -24},
+    {4, 20, {175, 405}, 190, 20},
+    {1, 17, {30, 490}, 175, 10},
+    {2, 22, {200, 560}, 185, -8},
+    {3, 8, {60, 640}, 170, 16},
+    {0, 13, {190, 735}, 180, -14},
+    {0, 11, {120, 120}, 160, -4},
+    {2, 24, {120, 455}, 160, 6},
+    {3, 16, {135, 300}, 150, -6},
+}};
+
+} // namespace
+
+QImage BannerArtist::Draw(QSize size) const {
+    Supersampler sampler(size, Qt::white);
+    const double scale = sampler.Scale() * size.width() / art::BannerSize.width();
+    for (const PiledStone& piled : Pile) {
+        const std::unique_ptr<StoneMaterial> material = MakeStoneMaterial(piled.stoneType);
+        const QSizeF fill = material->FrameFill();
+        const double pictureWidth =
+            piled.size * art::StonePictureSize.width() / art::StonePictureSize.height();
+        const QSizeF halfSize(pictureWidth * fill.width() / 2, piled.size * fill.height() / 2);
+        const StonePlacement stone{piled.centre * scale, halfSize * scale, piled.angle};
+        const double glyphUnit = GlyphInPicture(QSizeF(pictureWidth, piled.size)).unit;
+        const StoneCarving carving{piled.rune, glyphUnit * scale};
+        const StoneShadow shadow{QPointF(3, 5) * scale, 0.08, 0.45};
+        StoneRenderer(*material).Paint(sampler.Canvas(), stone, carving, shadow);
+    }
+    return sampler.Result(QImage::Format_RGB888);
+}
+
+} // namespace stavemere::artgen
