@@ -13,10 +13,16 @@ inline constexpr int TwipsPerPixel = 15;
 constexpr int Px(int twips) {
     return (twips >= 0 ? twips + TwipsPerPixel / 2 : twips - TwipsPerPixel / 2) / TwipsPerPixel;
 }
-constexpr int Twips(int pixels) { return pixels * TwipsPerPixel; }
+constexpr int Twips(int pixels) {
+    return pixels * TwipsPerPixel;
+}
 
-inline QPoint PxPoint(int left, int top) { return {Px(left), Px(top)}; }
-inline QSize PxSize(int width, int height) { return {Px(width), Px(height)}; }
+inline QPoint PxPoint(int left, int top) {
+    return {Px(left), Px(top)};
+}
+inline QSize PxSize(int width, int height) {
+    return {Px(width), Px(height)};
+}
 inline QRect PxRect(int left, int top, int width, int height) {
     return {Px(left), Px(top), Px(width), Px(height)};
 }

@@ -15,7 +15,7 @@ struct WizardState {
     std::u16string UserBirthDate;
     stavemere::StoneType StoneType = 0;
     stavemere::SpreadType SpreadType = 0;
-    CastRecord Cast; // CurrentFacing, CurrentRune, DrawnRunes
+    CastRecord Cast;      // CurrentFacing, CurrentRune, DrawnRunes
     stavemere::Lore Lore; // rune and spread tables, HoverColours
     bool FramePlaced = false;
     bool ReadingShown = false;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "lore/lore.h"
+
+#include <QColor>
+
+namespace stavemere {
+
+// Colours are kept as 0x00BBGGRR; 0x800000nn names a system colour, taken from the palette.
+QColor ColourFromValue(ColourValue value);
+
+namespace colours {
+inline constexpr ColourValue White = 0x00FFFFFF;
+inline constexpr ColourValue Black = 0x00000000;
+inline constexpr ColourValue Navy = 0x00800000;
+inline constexpr ColourValue Red = 0x000000FF;
+inline constexpr ColourValue Blue = 0x00FF0000;
+inline constexpr ColourValue ScrollBars = 0x80000000;
+inline constexpr ColourValue WindowBackground = 0x80000005;
+inline constexpr ColourValue WindowText = 0x80000008;
+inline constexpr ColourValue GreyText = 0x80000011;
+} // namespace colours
+
+} // namespace stavemere

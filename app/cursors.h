@@ -1,0 +1,9 @@
+#pragma once
+
+#include "art/artpictures.h"
+
+namespace stavemere {
+
+using art::HandCursor;
+
+} // namespace stavemere

@@ -1,0 +1,23 @@
+#include "app/formfactories.h"
+
+#include "app/formcontext.h"
+#include "app/forms.h"
+#include "ui/frmabout.h"
+#include "ui/frmall.h"
+#include "ui/frmentry.h"
+#include "ui/frmresult.h"
+
+namespace stavemere {
+
+void RegisterForms(Forms& forms, FormContext& context) {
+    forms.Register(FormId::Entry, [&context] { return new frmEntry(context); });
+    forms.Register(FormId::All, [&context] { return new frmAll(context); });
+    forms.Register(FormId::Result, [&context] { return new frmResult(context); });
+}
+
+void ShowAboutBox(FormContext& context, QWidget* owner) {
+    frmAbout about(context.web, owner);
+    about.exec();
+}
+
+} // namespace stavemere

@@ -1,0 +1,16 @@
+#pragma once
+
+class QWidget;
+
+namespace stavemere {
+
+class Forms;
+struct FormContext;
+
+// Teaches the registry how to make each of the wizard's windows.
+void RegisterForms(Forms& forms, FormContext& context);
+
+// The about box, modal over its owner; returns when it closes.
+void ShowAboutBox(FormContext& context, QWidget* owner);
+
+} // namespace stavemere

@@ -1,0 +1,20 @@
+#include "app/linklabel.h"
+
+#include "app/cursors.h"
+
+#include <QMouseEvent>
+
+namespace stavemere {
+
+LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    setCursor(HandCursor());
+    setAccessibleName(text);
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+} // namespace stavemere

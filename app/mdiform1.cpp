@@ -1,0 +1,209 @@
+#include "app/mdiform1.h"
+
+#include "app/bannerbar.h"
+#include "app/formfactories.h"
+#include "app/stepbar.h"
+#include "app/stonepictures.h"
+#include "app/twips.h"
+#include "app/webpages.h"
+#include "app/windowframe.h"
+#include "app/wizardstate.h"
+#include "art/artpictures.h"
+#include "reading/randomsource.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace stavemere {
+
+namespace {
+// Design size of the frame's inside below the menu bar.
+constexpr int FrameInsideWidth = 11385;
+constexpr int FrameInsideHeight = 7950;
+
+} // namespace
+
+MDIForm1::MDIForm1(WizardState& state, RandomSource& random, const WebPages& web,
+                   std::function<void()> processPendingEvents)
+    : m_context{state, random, web, std::move(processPendingEvents), *this},
+      m_clientArea(new QMdiArea), m_forms(*m_clientArea),
+      m_imlStones(std::make_unique<StonePictures>()) {
+    setObjectName(QStringLiteral("MDIForm1"));
+    setWindowTitle(QStringLiteral("Stavemere v1.0"));
+    setWindowIcon(art::ApplicationIcon());
+    BuildMenus();
+    setCentralWidget(BuildClientArea());
+    resize(Px(FrameInsideWidth), Px(FrameInsideHeight) + menuBar()->sizeHint().height());
+    RegisterForms(m_forms, m_context);
+}
+
+MDIForm1::~MDIForm1() = default;
+
+void MDIForm1::BuildMenus() {
+    struct Item {
+        const char* objectName;
+        const char* caption; // "-" draws a separator line
+        QKeySequence shortcut;
+        bool visible;
+        void (MDIForm1::*handler)();
+    };
+    const auto fill = [this](QMenu* menu, std::initializer_list<Item> items) {
+        for (const Item& item : items) {
+            const bool separator = qstrcmp(item.caption, "-") == 0;
+            QAction* action = separator ? menu->addSeparator()
+                                        : menu->addAction(QString::fromLatin1(item.caption));
+            action->setObjectName(QString::fromLatin1(item.objectName));
+            action->setShortcut(item.shortcut);
+            action->setVisible(item.visible);
+            if (item.handler)
+                connect(action, &QAction::triggered, this, item.handler);
+        }
+    };
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    fill(file, {
+                   {"mnuRestart", "Re&start", QKeySequence(Qt::Key_F2), true,
+                    &MDIForm1::mnuRestart_Click},
+                   {"sep1", "-", {}, true, nullptr},
+                   {"mnuViewAll", "View All Info", QKeySequence(Qt::Key_F3), false,
+                    &MDIForm1::mnuViewAll_Click},
+                   {"sep3", "-", {}, false, nullptr},
+                   {"mnuExit", "E&xit", {}, true, &MDIForm1::mnuExit_Click},
+               });
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    fill(help,
+         {
+             {"mnuOnlineHelp", "Online Help", {}, true, &MDIForm1::mnuOnlineHelp_Click},
+             {"mnuHomePage", "Visit Us Online", {}, true, &MDIForm1::mnuHomePage_Click},
+             {"sep2", "-", {}, true, nullptr},
+             {"mnuCheckUpdate", "Check For Update", {}, true, &MDIForm1::mnuCheckUpdate_Click},
+             {"mnublank", "-", {}, true, nullptr},
+             {"mnuAbout", "About Software", {}, true, &MDIForm1::mnuAbout_Click},
+         });
+    QAction* donate = menuBar()->addAction(QStringLiteral("Donate"));
+    donate->setObjectName(QStringLiteral("mnuDonate"));
+    connect(donate, &QAction::triggered, this, &MDIForm1::mnuDonate_Click);
+}
+
+QWidget* MDIForm1::BuildClientArea() {
+    m_clientArea->setObjectName(QStringLiteral("MDIClient"));
+    m_clientArea->setBackground(Qt::white);
+    m_clientArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_clientArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_clientArea->setFrameShape(QFrame::NoFrame);
+
+    m_stepBar = new StepBar;
+    m_banner = new BannerBar;
+    auto* bottomBar = new CoBrandBar;
+    connect(m_banner->Check1(), &QPushButton::toggled, this, &MDIForm1::Check1_Click);
+    connect(bottomBar, &CoBrandBar::lblCoBrandClicked, this, &MDIForm1::lblCoBrand_Click);
+
+    auto* middle = new QHBoxLayout;
+    middle->setContentsMargins(0, 0, 0, 0);
+    middle->setSpacing(0);
+    middle->addWidget(m_banner);
+    middle->addWidget(m_clientArea, 1);
+
+    auto* inside = new QWidget;
+    auto* column = new QVBoxLayout(inside);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_stepBar);
+    column->addLayout(middle, 1);
+    column->addWidget(bottomBar);
+    return inside;
+}
+
+void MDIForm1::MDIForm_Load() {
+    FixWindowFrame(*this);
+    LoadLore(m_context.state.Lore);
+    if (m_context.state.FramePlaced)
+        return;
+    m_context.state.FramePlaced = true;
+    if (const QScreen* screen = this->screen())
+        move(FramePlacement(screen->geometry().width(), frameGeometry().width()) +
+             QPoint(0, screen->geometry().top()));
+    m_forms.Show(FormId::Entry);
+}
+
+void MDIForm1::mnuRestart_Click() {
+    for (FormId id : {FormId::Result, FormId::Runes, FormId::Spread, FormId::All, FormId::Entry})
+        m_forms.Unload(id);
+    m_context.random.Reseed();
+    m_forms.Show(FormId::Entry);
+}
+
+void MDIForm1::mnuViewAll_Click() {
+    for (FormId id : {FormId::Result, FormId::Runes, FormId::Spread, FormId::All})
+        m_forms.Unload(id);
+    m_forms.Show(FormId::All);
+}
+
+void MDIForm1::mnuExit_Click() {
+    UnloadAllForms();
+}
+void MDIForm1::mnuOnlineHelp_Click() {
+    m_context.web.OpenHelpPage();
+}
+void MDIForm1::mnuHomePage_Click() {
+    m_context.web.OpenHomePage();
+}
+void MDIForm1::mnuCheckUpdate_Click() {
+    m_context.web.OpenDownloadPage();
+}
+void MDIForm1::mnuDonate_Click() {
+    m_context.web.OpenDonationPage();
+}
+void MDIForm1::lblCoBrand_Click() {
+    m_context.web.OpenCoBrandPage();
+}
+
+void MDIForm1::mnuAbout_Click() {
+    ShowAboutBox(m_context, this);
+}
+
+void MDIForm1::Check1_Click(bool ticked) {
+    if (!ticked)
+        return;
+    Check1()->setChecked(false);
+    m_context.web.OpenDonationPage();
+}
+
+void MDIForm1::UnloadAllForms() {
+    close();
+}
+
+void MDIForm1::closeEvent(QCloseEvent* event) {
+    m_forms.UnloadAll();
+    event->accept();
+    emit Closed();
+}
+
+QPushButton* MDIForm1::Check1() const {
+    return m_banner->Check1();
+}
+
+QAction* MDIForm1::action(const QString& objectName) const {
+    return findChild<QAction*>(objectName);
+}
+
+void MDIForm1::SetBannerVisible(bool visible) {
+    m_banner->setVisible(visible);
+    centralWidget()->layout()->activate();
+}
+
+bool MDIForm1::IsBannerVisible() const {
+    return !m_banner->isHidden();
+}
+
+QSize MDIForm1::ClientAreaSize() const {
+    return m_clientArea->viewport()->size();
+}
+
+} // namespace stavemere

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+class QLabel;
+
+namespace stavemere {
+
+// The navy bar along the top: a trail of step names that grows as the wizard goes on.
+class StepBar : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(StepBar)
+
+public:
+    static constexpr int LabelCount = 9;
+
+    explicit StepBar(QWidget* parent = nullptr);
+
+    QLabel* lblScreenInfo(int index) const { return m_labels.at(static_cast<std::size_t>(index)); }
+    void SetLabelsVisible(int first, int last, bool visible);
+    // The visible captions from left to right, joined by single spaces.
+    QString VisibleTrail() const;
+
+private:
+    std::array<QLabel*, LabelCount> m_labels{};
+};
+
+} // namespace stavemere

@@ -1,0 +1,208 @@
+#include "app/form.h"
+#include "app/mdiform1.h"
+#include "app/stepbar.h"
+#include "app/webpages.h"
+#include "app/windowframe.h"
+#include "testprogram.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace stavemere;
+using stavemere::test::TestProgram;
+
+namespace {
+QStringList VisibleCaptions(const QMenu* menu) {
+    QStringList captions;
+    for (const QAction* action : menu->actions()) {
+        if (action->isVisible())
+            captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    }
+    return captions;
+}
+} // namespace
+
+class FrameTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsWithTheEntryPage() {
+        TestProgram program;
+        program.Start();
+        MDIForm1& frame = program.frame();
+        QCOMPARE(frame.windowTitle(), QStringLiteral("Stavemere v1.0"));
+        QVERIFY(!(frame.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(frame.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(program.state().FramePlaced);
+        QCOMPARE(program.state().Lore.RuneNames[1], std::u16string_view(u"Algiz"));
+        QCOMPARE(frame.stepBar().VisibleTrail(), QStringLiteral("Stavemere >> Enter Data"));
+        QVERIFY(program.forms().IsLoaded(FormId::Entry));
+        QCOMPARE(program.forms().LoadedCount(), 1);
+        QCOMPARE(frame.pos().y(), frame.screen()->geometry().top());
+        QVERIFY(frame.IsBannerVisible());
+    }
+
+    void placesTheFrameAtTheTopCentre_data() {
+        QTest::addColumn<int>("screenWidth");
+        QTest::addColumn<int>("frameWidth");
+        QTest::addColumn<QPoint>("expected");
+        QTest::newRow("wide screen") << 1280 << 761 << QPoint(260, 0);
+        QTest::newRow("exact fit") << 761 << 761 << QPoint(0, 0);
+        QTest::newRow("narrow screen sticks out both sides") << 640 << 761 << QPoint(-61, 0);
+    }
+    void placesTheFrameAtTheTopCentre() {
+        QFETCH(int, screenWidth);
+        QFETCH(int, frameWidth);
+        QFETCH(QPoint, expected);
+        QCOMPARE(FramePlacement(screenWidth, frameWidth), expected);
+    }
+
+    void secondLoadKeepsPlaceAndShowsNoEntryPage() {
+        TestProgram program;
+        program.Start();
+        program.frame().forms().Unload(FormId::Entry);
+        program.frame().move(5, 7);
+        program.frame().MDIForm_Load();
+        TestProgram::Settle();
+        QCOMPARE(program.frame().pos(), QPoint(5, 7));
+        QVERIFY(!program.forms().IsLoaded(FormId::Entry));
+    }
+
+    void fileMenuHidesViewAll() {
+        TestProgram program;
+        program.Start();
+        const auto* file = program.frame().findChild<QMenu*>(QStringLiteral("mnuFile"));
+        QCOMPARE(VisibleCaptions(file),
+                 QStringList(
+                     {QStringLiteral("Re&start"), QStringLiteral("-"), QStringLiteral("E&xit")}));
+        const auto* help = program.frame().findChild<QMenu*>(QStringLiteral("mnuHelp"));
+        QCOMPARE(VisibleCaptions(help),
+                 QStringList({QStringLiteral("Online Help"), QStringLiteral("Visit Us Online"),
+                              QStringLiteral("-"), QStringLiteral("Check For Update"),
+                              QStringLiteral("-"), QStringLiteral("About Software")}));
+        QCOMPARE(program.frame().action(QStringLiteral("mnuRestart"))->shortcut(),
+                 QKeySequence(Qt::Key_F2));
+    }
+
+    void hiddenViewAllIgnoresF3AndF2Restarts() {
+        TestProgram program;
+        program.Start();
+        QPointer<Form> entry = program.forms().Loaded(FormId::Entry);
+        QTest::keyClick(&program.frame(), Qt::Key_F3);
+        TestProgram::Settle();
+        QVERIFY(!program.forms().IsLoaded(FormId::All));
+        QCOMPARE(program.forms().Loaded(FormId::Entry), entry.data());
+        // The same key path does reach the visible items: F2 restarts.
+        QTest::keyClick(&program.frame(), Qt::Key_F2);
+        TestProgram::Settle();
+        QVERIFY(entry.isNull());
+        QVERIFY(program.forms().IsLoaded(FormId::Entry));
+    }
+
+    void menuItemsOpenTheirPages_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QUrl>("page");
+        QTest::newRow("Online Help") << "mnuOnlineHelp" << WebPages::HelpPageUrl();
+        QTest::newRow("Visit Us Online") << "mnuHomePage" << WebPages::HomePageUrl();
+        QTest::newRow("Check For Update") << "mnuCheckUpdate" << WebPages::DownloadPageUrl();
+        QTest::newRow("Donate") << "mnuDonate" << WebPages::DonationPageUrl();
+    }
+    void menuItemsOpenTheirPages() {
+        QFETCH(QString, action);
+        QFETCH(QUrl, page);
+        TestProgram program;
+        program.Start();
+        program.frame().action(action)->trigger();
+        program.frame().action(action)->trigger();
+        QCOMPARE(program.opened, QList<QUrl>({page, page}));
+    }
+
+    void pageAddressesAreHttpsOnOneHost() {
+        const QList<QUrl> pages{WebPages::HomePageUrl(), WebPages::HelpPageUrl(),
+                                WebPages::DownloadPageUrl(), WebPages::DonationPageUrl(),
+                                WebPages::CoBrandPageUrl()};
+        for (const QUrl& page : pages) {
+            QVERIFY2(page.isValid(), qPrintable(page.toString()));
+            QCOMPARE(page.scheme(), QStringLiteral("https"));
+            QCOMPARE(page.host(), WebPages::HomePageUrl().host());
+        }
+        QCOMPARE(WebPages::HelpPageUrl().path(), QStringLiteral("/stavemere/stavemere-help.html"));
+        QCOMPARE(WebPages::DownloadPageUrl().path(),
+                 QStringLiteral("/stavemere/download-stavemere.html"));
+        QCOMPARE(WebPages::DonationPageUrl().path(), QStringLiteral("/donate.html"));
+        QCOMPARE(WebPages::CoBrandPageUrl().path(), QStringLiteral("/co-brand.html"));
+    }
+
+    void donateBoxOpensThePageOnceAndNeverStaysTicked() {
+        TestProgram program;
+        program.Start();
+        QPushButton* donate = program.frame().Check1();
+        QTest::mouseClick(donate, Qt::LeftButton);
+        QVERIFY(!donate->isChecked());
+        QCOMPARE(program.opened, QList<QUrl>{WebPages::DonationPageUrl()});
+        QTest::mouseClick(donate, Qt::LeftButton);
+        QVERIFY(!donate->isChecked());
+        QCOMPARE(program.opened.size(), 2);
+    }
+
+    void coBrandLinkOpensItsPage() {
+        TestProgram program;
+        program.Start();
+        auto* link = program.frame().findChild<QLabel*>(QStringLiteral("lblCoBrand"));
+        QTest::mouseClick(link, Qt::LeftButton);
+        QCOMPARE(program.opened, QList<QUrl>{WebPages::CoBrandPageUrl()});
+        QCOMPARE(link->cursor().shape(), Qt::BitmapCursor);
+    }
+
+    void restartGivesAFreshEntryPage() {
+        TestProgram program;
+        program.Start();
+        QPointer<Form> before = program.forms().Loaded(FormId::Entry);
+        auto* name = before->findChild<QLineEdit*>(QStringLiteral("txtName"));
+        name->setText(QStringLiteral("Freya"));
+        program.frame().stepBar().SetLabelsVisible(3, 8, true);
+        const int reseeds = program.random().Reseeds();
+
+        program.frame().action(QStringLiteral("mnuRestart"))->trigger();
+        TestProgram::Settle();
+
+        QVERIFY(before.isNull());
+        Form* after = program.forms().Loaded(FormId::Entry);
+        QVERIFY(after);
+        QCOMPARE(after->findChild<QLineEdit*>(QStringLiteral("txtName"))->text(),
+                 QStringLiteral("Input Name"));
+        QCOMPARE(program.frame().stepBar().VisibleTrail(),
+                 QStringLiteral("Stavemere >> Enter Data"));
+        QCOMPARE(program.random().Reseeds(), reseeds + 1);
+        QCOMPARE(program.forms().LoadedCount(), 1);
+    }
+
+    void exitAndClosingEndTheProgram_data() {
+        QTest::addColumn<bool>("closeFrame");
+        QTest::newRow("File > Exit") << false;
+        QTest::newRow("frame closed") << true;
+    }
+    void exitAndClosingEndTheProgram() {
+        QFETCH(bool, closeFrame);
+        TestProgram program;
+        program.Start();
+        QPointer<Form> entry = program.forms().Loaded(FormId::Entry);
+        if (closeFrame)
+            program.frame().close();
+        else
+            program.frame().action(QStringLiteral("mnuExit"))->trigger();
+        TestProgram::Settle();
+        QVERIFY(entry.isNull());
+        QCOMPARE(program.forms().LoadedCount(), 0);
+        QVERIFY(!program.frame().isVisible());
+        QCOMPARE(program.quits, 1);
+    }
+};
+
+QTEST_MAIN(FrameTest)
+#include "test_frame.moc"

@@ -1,0 +1,251 @@
+#include "app/stepbar.h"
+#include "app/webpages.h"
+#include "testprogram.h"
+#include "ui/entryfields.h"
+#include "ui/frmentry.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace stavemere;
+using stavemere::test::TestProgram;
+
+namespace {
+// Stands in for the page Next leads to, so routing is seen on its own.
+class NextPage : public Form {
+public:
+    using Form::Form;
+};
+
+struct EntryPage {
+    explicit EntryPage(TestProgram& program) : form(program.form<frmEntry>(FormId::Entry)) {}
+    template <typename T> T* get(const char* name) const {
+        return form->findChild<T*>(QLatin1String(name));
+    }
+    NameBox* name() const { return get<NameBox>("txtName"); }
+    QuestionBox* question() const { return get<QuestionBox>("txtQuestion"); }
+    QComboBox* list(const char* which) const { return get<QComboBox>(which); }
+    QRadioButton* rune(int i) const {
+        return get<QRadioButton>(qPrintable(QStringLiteral("optRune%1").arg(i)));
+    }
+    QRadioButton* spread(int i) const {
+        return get<QRadioButton>(qPrintable(QStringLiteral("optSpread%1").arg(i)));
+    }
+    QPushButton* button(const char* which) const { return get<QPushButton>(which); }
+    frmEntry* form;
+};
+
+void RegisterNextPages(TestProgram& program) {
+    FormContext& context = program.frame().Context();
+    for (FormId id : {FormId::Runes, FormId::Spread, FormId::Result})
+        program.forms().Register(id, [&context] { return new NextPage(context); });
+}
+} // namespace
+
+class EntryTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom)); }
+
+    void opensWithItsDefaults() {
+        TestProgram program;
+        program.Start();
+        EntryPage page(program);
+        QCOMPARE(page.name()->text(), QStringLiteral("Input Name"));
+        QCOMPARE(page.question()->text(), QStringLiteral("Input Question\r\n"));
+        QCOMPARE(page.list("cboDate")->count(), 31);
+        QCOMPARE(page.list("cboDate")->itemText(0), QStringLiteral(" 1"));
+        QCOMPARE(page.list("cboDate")->itemText(30), QStringLiteral(" 31"));
+        QCOMPARE(page.list("cboMonth")->count(), 12);
+        QCOMPARE(page.list("cboMonth")->itemText(11), QStringLiteral("December"));
+        QCOMPARE(page.list("cboYear")->count(), 121);
+        QCOMPARE(page.list("cboYear")->itemText(0), QStringLiteral(" 1900"));
+        QCOMPARE(page.list("cboYear")->itemText(120), QStringLiteral(" 2020"));
+        QCOMPARE(page.list("cboYear")->currentText(), QStringLiteral(" 1980"));
+        QVERIFY(!page.list("cboDate")->isEditable());
+        QVERIFY(page.rune(5)->isChecked());
+        QVERIFY(page.spread(5)->isChecked());
+        QCOMPARE(program.state().StoneType, StoneNotChosen);
+        QCOMPARE(program.state().SpreadType, SpreadNotChosen);
+        QCOMPARE(page.form->pos(), QPoint(0, 0));
+        QCOMPARE(page.form->size(), QSize(533, 454));
+        QCOMPARE(page.form->focusWidget(), page.name());
+    }
+
+    void nextStraightAfterStartUp() {
+        TestProgram program;
+        program.Start();
+        RegisterNextPages(program);
+        program.state().UserName = u"earlier";
+        QTest::mouseClick(EntryPage(program).button("cmdNext"), Qt::LeftButton);
+        TestProgram::Settle();
+        QCOMPARE(program.state().UserName, std::u16string());
+        QCOMPARE(program.state().UserQuestion, std::u16string());
+        QCOMPARE(program.state().UserBirthDate, std::u16string(u" 1 January  1980"));
+        QVERIFY(program.forms().IsLoaded(FormId::Runes));
+        QVERIFY(!program.forms().IsLoaded(FormId::Entry));
+    }
+
+    void nextRoutesByTheChoices_data() {
+        QTest::addColumn<int>("stone");
+        QTest::addColumn<int>("spread");
+        QTest::addColumn<int>("next");
+        QTest::newRow("nothing chosen") << 5 << 5 << int(FormId::Runes);
+        QTest::newRow("spread chosen only") << 5 << 2 << int(FormId::Runes);
+        QTest::newRow("stone chosen only") << 0 << 5 << int(FormId::Spread);
+        QTest::newRow("both chosen") << 4 << 0 << int(FormId::Result);
+        QTest::newRow("last of both") << 3 << 4 << int(FormId::Result);
+    }
+    void nextRoutesByTheChoices() {
+        QFETCH(int, stone);
+        QFETCH(int, spread);
+        QFETCH(int, next);
+        TestProgram program;
+        program.Start();
+        RegisterNextPages(program);
+        EntryPage page(program);
+        QTest::mouseClick(page.rune(stone), Qt::LeftButton);
+        QTest::mouseClick(page.spread(spread), Qt::LeftButton);
+        QCOMPARE(int(program.state().StoneType), stone);
+        QCOMPARE(program.state().SpreadType, spread);
+        // The access key presses the button the way a click does, after a short animation.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+        QTRY_VERIFY(program.forms().IsLoaded(FormId(next)));
+        TestProgram::Settle();
+        QCOMPARE(program.forms().LoadedCount(), 1);
+    }
+
+    void placeholderCountsOnlyWhenExact_data() {
+        QTest::addColumn<QString>("typedName");
+        QTest::addColumn<QString>("typedQuestion");
+        QTest::addColumn<QString>("storedName");
+        QTest::addColumn<QString>("storedQuestion");
+        QTest::newRow("the placeholders themselves") << "Input Name"
+                                                     << "Input Question\n"
+                                                     << ""
+                                                     << "";
+        QTest::newRow("other letter case") << "input name"
+                                           << "INPUT QUESTION\n"
+                                           << "input name"
+                                           << "INPUT QUESTION\r\n";
+        QTest::newRow("question without its line break") << " Input Name"
+                                                         << "Input Question"
+                                                         << " Input Name"
+                                                         << "Input Question";
+        QTest::newRow("kept as typed, line breaks included") << "  Ása  "
+                                                             << "Will it\nend well?"
+                                                             << "  Ása  "
+                                                             << "Will it\r\nend well?";
+    }
+    void placeholderCountsOnlyWhenExact() {
+        QFETCH(QString, typedName);
+        QFETCH(QString, typedQuestion);
+        QFETCH(QString, storedName);
+        QFETCH(QString, storedQuestion);
+        TestProgram program;
+        program.Start();
+        RegisterNextPages(program);
+        EntryPage page(program);
+        page.name()->setText(typedName);
+        page.question()->setPlainText(typedQuestion);
+        page.form->cmdNext_Click();
+        QCOMPARE(QString::fromStdU16String(program.state().UserName), storedName);
+        QCOMPARE(QString::fromStdU16String(program.state().UserQuestion), storedQuestion);
+    }
+
+    void firstKeyClearsTheNamePlaceholder_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("character key") << int(Qt::Key_A) << "a";
+        QTest::newRow("arrow key") << int(Qt::Key_Left) << "";
+        QTest::newRow("shift") << int(Qt::Key_Shift) << "";
+    }
+    void firstKeyClearsTheNamePlaceholder() {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        TestProgram program;
+        program.Start();
+        NameBox* name = EntryPage(program).name();
+        QTest::keyClick(name, Qt::Key(key), Qt::NoModifier);
+        QCOMPARE(name->text(), text);
+        QTest::keyClicks(name, QStringLiteral("xy"));
+        QCOMPARE(name->text(), text + QStringLiteral("xy"));
+    }
+
+    void focusSelectsOnlyThePlaceholder() {
+        TestProgram program;
+        program.Start();
+        EntryPage page(program);
+        page.form->txtQuestion_GotFocus();
+        QCOMPARE(page.question()->textCursor().selectedText().size(), 15);
+        page.question()->setPlainText(QStringLiteral("mine"));
+        page.form->txtQuestion_GotFocus();
+        QVERIFY(!page.question()->textCursor().hasSelection());
+        page.form->txtName_GotFocus();
+        QCOMPARE(page.name()->selectedText(), QStringLiteral("Input Name"));
+    }
+
+    void resetRestoresThePageButNotTheStoredEntries() {
+        TestProgram program;
+        program.Start();
+        EntryPage page(program);
+        program.state().UserName = u"kept";
+        page.name()->setText(QStringLiteral("Sigrun"));
+        page.question()->setPlainText(QStringLiteral("Why?"));
+        page.list("cboDate")->setCurrentIndex(9);
+        page.list("cboMonth")->setCurrentIndex(5);
+        page.list("cboYear")->setCurrentIndex(3);
+        QTest::mouseClick(page.rune(2), Qt::LeftButton);
+        QTest::mouseClick(page.spread(1), Qt::LeftButton);
+
+        QTest::mouseClick(page.button("Command1"), Qt::LeftButton);
+
+        QCOMPARE(page.name()->text(), QStringLiteral("Input Name"));
+        QCOMPARE(page.question()->text(), QStringLiteral("Input Question\r\n"));
+        QCOMPARE(page.list("cboDate")->currentIndex(), 0);
+        QCOMPARE(page.list("cboMonth")->currentIndex(), 0);
+        QCOMPARE(page.list("cboYear")->currentIndex(), 80);
+        QVERIFY(page.rune(5)->isChecked());
+        QVERIFY(page.spread(5)->isChecked());
+        QCOMPARE(program.state().StoneType, StoneNotChosen);
+        QCOMPARE(program.state().SpreadType, SpreadNotChosen);
+        QCOMPARE(page.form->focusWidget(), page.name());
+        QCOMPARE(page.name()->selectedText(), QStringLiteral("Input Name"));
+        QCOMPARE(program.state().UserName, std::u16string(u"kept"));
+    }
+
+    void tabOrderFollowsThePage() {
+        TestProgram program;
+        program.Start();
+        EntryPage page(program);
+        const QStringList expected{"cboDate", "cboMonth", "cboYear", "txtQuestion", "optRune0"};
+        QWidget* widget = page.name();
+        for (const QString& next : expected) {
+            widget = widget->nextInFocusChain();
+            while (!(widget->focusPolicy() & Qt::TabFocus))
+                widget = widget->nextInFocusChain();
+            QCOMPARE(widget->objectName(), next);
+        }
+        QCOMPARE(page.button("Command2")->nextInFocusChain(), page.button("Command1"));
+        QCOMPARE(page.button("Command1")->nextInFocusChain(), page.button("cmdNext"));
+    }
+
+    void advertOpensTheHomePageAndExitEnds() {
+        TestProgram program;
+        program.Start();
+        EntryPage page(program);
+        QTest::mouseClick(page.get<QLabel>("Label1"), Qt::LeftButton);
+        QCOMPARE(program.opened, QList<QUrl>{WebPages::HomePageUrl()});
+        QTest::mouseClick(page.button("Command2"), Qt::LeftButton);
+        TestProgram::Settle();
+        QCOMPARE(program.quits, 1);
+        QCOMPARE(program.forms().LoadedCount(), 0);
+    }
+};
+
+QTEST_MAIN(EntryTest)
+#include "test_entry.moc"

@@ -1,0 +1,228 @@
+#include "app/stepbar.h"
+#include "app/stonepictures.h"
+#include "app/webpages.h"
+#include "testprogram.h"
+#include "ui/frmentry.h"
+#include "ui/frmresult.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QtTest>
+
+using namespace stavemere;
+using stavemere::test::TestProgram;
+
+namespace {
+// A value that makes the cast draw `rune` (1..25).
+float RuneValue(int rune) {
+    return (float(rune) - 0.5f) / 25.0f;
+}
+constexpr float UprightValue = 0.1f;
+constexpr float MerkstaveValue = 0.5f;
+constexpr float ReversedValue = 0.9f;
+
+// Chooses stone type and spread on the entry page and presses Next; the reading is made on
+// the result window's first activation.
+frmResult* MakeReading(TestProgram& program, int stone, int spread, std::vector<float> script) {
+    program.random().Script(std::move(script));
+    auto* entry = program.form<frmEntry>(FormId::Entry);
+    entry->findChild<QRadioButton*>(QStringLiteral("optRune%1").arg(stone))->click();
+    entry->findChild<QRadioButton*>(QStringLiteral("optSpread%1").arg(spread))->click();
+    entry->cmdNext_Click();
+    TestProgram::Settle();
+    return program.form<frmResult>(FormId::Result);
+}
+
+QList<int> ShownSlots(frmResult* result) {
+    QList<int> shown;
+    for (int slot = 0; slot < GridSlotCount; ++slot) {
+        if (!result->picResult(slot)->isHidden())
+            shown << slot;
+    }
+    return shown;
+}
+} // namespace
+
+class ResultTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void showsTheSpreadsSlots_data() {
+        QTest::addColumn<int>("spread");
+        QTest::addColumn<QList<int>>("shownSlots");
+        QTest::addColumn<int>("shift");
+        QTest::newRow("Cross") << 0 << QList<int>{1, 3, 4, 5, 7} << 0;
+        QTest::newRow("Diamond") << 1 << QList<int>{1, 3, 5, 7} << 0;
+        QTest::newRow("Fork") << 2 << QList<int>{3, 5, 7} << 67;
+        QTest::newRow("Norn") << 3 << QList<int>{3, 4, 5} << 0;
+        QTest::newRow("Single") << 4 << QList<int>{4} << 0;
+    }
+    void showsTheSpreadsSlots() {
+        QFETCH(int, spread);
+        QFETCH(QList<int>, shownSlots);
+        QFETCH(int, shift);
+        TestProgram program;
+        program.Start();
+        frmResult* result = MakeReading(program, 1, spread, {});
+        QVERIFY(result);
+        QCOMPARE(ShownSlots(result), shownSlots);
+        // Every box moves with the Fork, hidden ones too; slot 5 keeps its odd offset.
+        QCOMPARE(result->picResult(0)->pos(), QPoint(0, -shift));
+        QCOMPARE(result->picResult(5)->pos(), QPoint(224, 154 - shift));
+        QVERIFY(!program.frame().IsBannerVisible());
+        QCOMPARE(result->size(), program.frame().ClientAreaSize());
+        QCOMPARE(program.frame().stepBar().VisibleTrail(),
+                 QStringLiteral("Stavemere >> Enter Data >> Runes >> Spread >> Result"));
+        for (int slot : shownSlots)
+            QVERIFY(!result->lblStoneName(slot)->isHidden());
+        QVERIFY(program.state().Cast.DrawnRunes[std::size_t(shownSlots.first())] > 0);
+    }
+
+    void laysEachStoneWithItsNameAndFacing() {
+        TestProgram program;
+        program.Start();
+        // Cross: slot 1 Algiz upright, 3 Fehu reversed, 4 Blank, 5 Gebo merkstave, 7 Ingwaz
+        // reversed.
+        frmResult* result =
+            MakeReading(program, 3, 0,
+                        {RuneValue(1), UprightValue, RuneValue(8), ReversedValue, RuneValue(4),
+                         RuneValue(9), MerkstaveValue, RuneValue(11), ReversedValue});
+        const auto& drawn = program.state().Cast.DrawnRunes;
+        QCOMPARE(std::vector<int>(drawn.begin(), drawn.end()),
+                 std::vector<int>({0, 1, 0, 8, 4, 9, 0, 11, 0}));
+
+        QCOMPARE(result->lblStoneName(1)->text(), QStringLiteral("Algiz"));
+        QVERIFY(result->lblFacing(1)->isHidden());
+        QCOMPARE(result->lblFacing(3)->text(), QStringLiteral("Reversed"));
+        QVERIFY(!result->lblFacing(3)->isHidden());
+        QVERIFY(result->lblFacing(4)->isHidden());
+        QCOMPARE(result->lblFacing(5)->text(), QStringLiteral("Merkstave"));
+        QCOMPARE(result->lblFacing(7)->text(), QStringLiteral("Reversed"));
+
+        for (int slot : {3, 5, 7}) {
+            const QLabel* name = result->lblStoneName(slot);
+            const QLabel* facing = result->lblFacing(slot);
+            QVERIFY(qAbs(name->geometry().center().x() - facing->geometry().center().x()) <= 1);
+            QVERIFY(facing->y() < name->y());
+        }
+
+        StonePictures& stones = program.frame().imlStones();
+        const QImage upright = stones.StonePicture(3, 9).toImage();
+        QCOMPARE(result->picResult(5)->pixmap().toImage(), upright);
+        const QImage fehu = stones.StonePicture(3, 8).toImage();
+        QCOMPARE(result->picResult(3)->pixmap().toImage(), fehu.mirrored(false, true));
+        QVERIFY(result->picResult(3)->pixmap().toImage() != fehu.mirrored(true, true));
+    }
+
+    void theReadingStartsAtItsTopAndIsReadOnly() {
+        TestProgram program;
+        program.Start();
+        frmResult* result = MakeReading(program, 0, 0, {});
+        QTextEdit* box = result->RichTextBox1();
+        QVERIFY(box->isReadOnly());
+        QCOMPARE(box->textCursor().position(), 0);
+        QCOMPARE(box->verticalScrollBar()->value(), 0);
+        QVERIFY(box->verticalScrollBar()->maximum() > 0);
+        QVERIFY(box->toPlainText().contains(QStringLiteral("Cross: ")));
+    }
+
+    void laterActivationsChangeNothing() {
+        TestProgram program;
+        program.Start();
+        frmResult* result = MakeReading(program, 2, 4, {});
+        const QString text = result->RichTextBox1()->toPlainText();
+        const std::size_t drawn = program.random().Drawn();
+        result->Form_Activate();
+        TestProgram::Settle();
+        QCOMPARE(result->RichTextBox1()->toPlainText(), text);
+        QCOMPARE(program.random().Drawn(), drawn);
+    }
+
+    void startAgainMakesAFreshReading() {
+        TestProgram program;
+        program.Start();
+        QPointer<frmResult> first = MakeReading(program, 2, 2, {});
+        const int shiftedTop = first->picResult(3)->y();
+        QTest::mouseClick(first->findChild<QPushButton*>(QStringLiteral("Command1")),
+                          Qt::LeftButton);
+        TestProgram::Settle();
+        QVERIFY(first.isNull());
+        QVERIFY(program.forms().IsLoaded(FormId::Entry));
+        QVERIFY(program.frame().IsBannerVisible());
+        QVERIFY(!program.state().ReadingShown);
+        QCOMPARE(program.frame().stepBar().VisibleTrail(),
+                 QStringLiteral("Stavemere >> Enter Data"));
+
+        frmResult* second = MakeReading(program, 2, 2, {});
+        QCOMPARE(second->picResult(3)->y(), shiftedTop);
+        QVERIFY(second->RichTextBox1()->toPlainText().count(QStringLiteral("Name: ")) == 1);
+    }
+
+    void donateOpensThePageOnce() {
+        TestProgram program;
+        program.Start();
+        frmResult* result = MakeReading(program, 0, 4, {});
+        auto* donate = result->findChild<QPushButton*>(QStringLiteral("Check1"));
+        QTest::mouseClick(donate, Qt::LeftButton);
+        QVERIFY(!donate->isChecked());
+        QCOMPARE(program.opened, QList<QUrl>{WebPages::DonationPageUrl()});
+    }
+
+    // A command that arrives while the stones are being cast stops the cast at once; the
+    // command completes and nothing of the unloaded window is touched again.
+    void commandsDuringTheCast_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("atYield");
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("Start Again before the first stone") << "Start Again" << 1 << false;
+        QTest::newRow("Start Again between stones") << "Start Again" << 3 << false;
+        QTest::newRow("F2 between stones") << "Restart" << 2 << false;
+        QTest::newRow("Exit between stones") << "Exit" << 4 << true;
+        QTest::newRow("frame closed between stones") << "Close" << 2 << true;
+        QTest::newRow("View All between stones") << "View All" << 2 << false;
+    }
+    void commandsDuringTheCast() {
+        QFETCH(QString, command);
+        QFETCH(int, atYield);
+        QFETCH(bool, ends);
+        TestProgram program;
+        program.Start();
+        QPointer<frmResult> result;
+        int yieldsSeen = 0;
+        std::size_t drawnAtCommand = 0;
+        program.duringYield = [&] {
+            if (!result)
+                result = program.form<frmResult>(FormId::Result);
+            if (++yieldsSeen != atYield)
+                return;
+            drawnAtCommand = program.random().Drawn();
+            MDIForm1& frame = program.frame();
+            if (command == QLatin1String("Start Again"))
+                result->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+            else if (command == QLatin1String("Restart"))
+                frame.action(QStringLiteral("mnuRestart"))->trigger();
+            else if (command == QLatin1String("Exit"))
+                result->findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+            else if (command == QLatin1String("Close"))
+                frame.close();
+            else
+                frame.mnuViewAll_Click();
+        };
+        MakeReading(program, 1, 0, {});
+        QCOMPARE(yieldsSeen, atYield);
+        QVERIFY(result.isNull());
+        QVERIFY(!program.forms().IsLoaded(FormId::Result));
+        QVERIFY(!program.state().ReadingShown);
+        QVERIFY(program.frame().IsBannerVisible());
+        QCOMPARE(program.random().Drawn(), drawnAtCommand);
+        QCOMPARE(program.quits, ends ? 1 : 0);
+        QCOMPARE(program.forms().LoadedCount(), ends ? 0 : 1);
+    }
+};
+
+QTEST_MAIN(ResultTest)
+#include "test_result.moc"

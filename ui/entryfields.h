@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace stavemere {
+
+// The name box: tells when it gains the focus (after its own focus handling) and when any
+// key goes down in it (before the key is handled).
+class NameBox : public QLineEdit {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(NameBox)
+
+public:
+    using QLineEdit::QLineEdit;
+
+signals:
+    void gotFocus();
+    void keyDown();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// The question box. Its text is read and written with CR LF line breaks, as the reading
+// writes them.
+class QuestionBox : public QPlainTextEdit {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(QuestionBox)
+
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+    QString text() const;
+    void setText(const QString& text);
+
+signals:
+    void gotFocus();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+};
+
+} // namespace stavemere

@@ -1,0 +1,244 @@
+#include "ui/frmresult.h"
+
+#include "app/colours.h"
+#include "app/fonts.h"
+#include "app/formcontext.h"
+#include "app/linklabel.h"
+#include "app/mdiform1.h"
+#include "app/stepbar.h"
+#include "app/stonepictures.h"
+#include "app/twips.h"
+#include "app/webpages.h"
+#include "app/wizardstate.h"
+#include "art/artpaths.h"
+#include "art/artpictures.h"
+#include "reading/randomsource.h"
+#include "reading/readingreport.h"
+#include "ui/controls.h"
+#include "ui/richtextbox.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextEdit>
+
+namespace stavemere {
+
+namespace {
+// Left, Top of each slot's box in its container; Left, Top of the name label and Top of the
+// facing label within the box. Slot 5 sits off its grid point by design.
+struct SlotPlace {
+    int boxLeft, boxTop;
+    int nameLeft, nameTop;
+    int facingTop;
+};
+
+constexpr std::array<SlotPlace, GridSlotCount> SlotPlaces{{
+    {0, 0, 435, 2040, 1800},
+    {1695, 0, 465, 2040, 1800},
+    {3390, 0, 435, 2040, 1800},
+    {0, 2250, 465, 2070, 1830},
+    {1695, 2250, 435, 2070, 1830},
+    {3360, 2310, 435, 1950, 1710},
+    {0, 4500, 465, 2070, 1830},
+    {1695, 4500, 465, 2070, 1830},
+    {3390, 4500, 465, 2070, 1830},
+}};
+
+constexpr int SlotWidth = 1695;
+constexpr int SlotHeight = 2265;
+
+QLabel* MakeSlotLabel(QWidget* box, const QString& name, const QColor& text, bool visible) {
+    auto* label = new QLabel(box);
+    label->setObjectName(name);
+    label->setFont(Verdana({8.25, true}));
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    palette.setColor(QPalette::WindowText, text);
+    label->setPalette(palette);
+    label->setVisible(visible);
+    return label;
+}
+
+QImage NoPicture(PictureRef) {
+    return {};
+}
+} // namespace
+
+frmResult::frmResult(FormContext& context) : Form(context) {
+    setObjectName(QStringLiteral("frmResult"));
+    BuildControls();
+}
+
+frmResult::~frmResult() = default;
+
+void frmResult::BuildControls() {
+    auto* picture1 = new QWidget(this);
+    picture1->setObjectName(QStringLiteral("Picture1"));
+    picture1->setGeometry(PxRect(240, 30, 5085, 6825));
+    BuildSlots(picture1);
+
+    m_richTextBox1 = new QTextEdit(this);
+    m_richTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
+    m_richTextBox1->setAccessibleName(QStringLiteral("Reading"));
+    m_richTextBox1->setGeometry(PxRect(5460, 960, 5625, 5355));
+    m_richTextBox1->setFont(Verdana({12}));
+    m_richTextBox1->setReadOnly(true);
+    m_richTextBox1->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                            Qt::TextSelectableByKeyboard);
+    m_richTextBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_richTextBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_box = std::make_unique<RichTextBox>(*m_richTextBox1, NoPicture);
+
+    LinkLabel* label1 = MakeAdvertLabel(this, PxRect(5700, 90, 4920, 765));
+    connect(label1, &LinkLabel::clicked, this, &frmResult::Label1_Click);
+
+    m_check1 = MakeButton(this, QStringLiteral("Check1"), QStringLiteral("Donate"),
+                          PxRect(6570, 6420, 1305, 405), Verdana({9, true}));
+    m_check1->setCheckable(true);
+    SetTextColour(m_check1, ColourFromValue(colours::Blue));
+    connect(m_check1, &QPushButton::toggled, this, &frmResult::Check1_Click);
+    auto* command3 = MakeButton(this, QStringLiteral("Command3"), QStringLiteral("Exit"),
+                                PxRect(8175, 6420, 1305, 405), Verdana({9}));
+    connect(command3, &QPushButton::clicked, this, &frmResult::Command3_Click);
+    auto* command1 = MakeButton(this, QStringLiteral("Command1"), QStringLiteral("Start Again"),
+                                PxRect(9780, 6420, 1305, 405), Verdana({9}));
+    connect(command1, &QPushButton::clicked, this, &frmResult::Command1_Click);
+}
+
+void frmResult::BuildSlots(QWidget* container) {
+    const QPixmap blankCard = art::LoadPicture(art::BlankCardFile());
+    const QColor lightOrange(255, 192, 128);
+    for (std::size_t i = 0; i < m_slots.size(); ++i) {
+        const SlotPlace& place = SlotPlaces[i];
+        Slot& slot = m_slots[i];
+        slot.picture = new QLabel(container);
+        slot.picture->setObjectName(QStringLiteral("picResult%1").arg(i));
+        slot.picture->setGeometry(PxRect(place.boxLeft, place.boxTop, SlotWidth, SlotHeight));
+        slot.picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        slot.picture->setPixmap(blankCard);
+        slot.picture->hide();
+        slot.name =
+            MakeSlotLabel(slot.picture, QStringLiteral("lblStoneName%1").arg(i), Qt::white, false);
+        slot.name->move(PxPoint(place.nameLeft, place.nameTop));
+        slot.facing =
+            MakeSlotLabel(slot.picture, QStringLiteral("lblFacing%1").arg(i), lightOrange, true);
+        slot.facing->move(PxPoint(place.nameLeft, place.facingTop));
+    }
+}
+
+void frmResult::Form_Load() {
+    WizardState& state = Context().state;
+    Context().frame.SetBannerVisible(false);
+    state.Cast.DrawnRunes.fill(0);
+    Context().random.Reseed();
+    m_box->Clear();
+    FitToFrame();
+}
+
+void frmResult::FitToFrame() {
+    MDIForm1& frame = Context().frame;
+    PlaceInClientArea(QRect(QPoint(0, 0), frame.ClientAreaSize()));
+    frame.stepBar().SetLabelsVisible(3, 8, true);
+    ShowSpreadSlots();
+}
+
+void frmResult::ShowSpreadSlots() {
+    const SpreadType spread = Context().state.SpreadType;
+    if (spread < 0 || spread >= SpreadCount)
+        return;
+    for (GridSlot slot = 0; slot < GridSlotCount; ++slot) {
+        QLabel* box = picResult(slot);
+        box->setVisible(SlotInSpread(spread, slot));
+        if (spread == 2) // the Fork is laid higher than the grid
+            box->move(box->x(), box->y() - Px(ForkShiftTwips));
+    }
+}
+
+void frmResult::Form_Activate() {
+    WizardState& state = Context().state;
+    if (state.ReadingShown)
+        return;
+    state.ReadingShown = true;
+
+    WriteReportHeader(*m_box, state.Lore, {state.UserName, state.UserBirthDate, state.UserQuestion},
+                      state.SpreadType);
+    // The cast yields to the event loop between stones; a command given meanwhile (Start
+    // Again, Restart, Exit) may unload this window, and then the cast must stop untouched.
+    QPointer<frmResult> self(this);
+    FormContext& context = Context();
+    Caster caster(context.random, [self, &context] {
+        context.processPendingEvents();
+        return self && !self->m_unloaded;
+    });
+    if (!caster.CastSpread(state.Cast, state.SpreadType, *this))
+        return;
+    FinishReport(*m_box);
+    m_richTextBox1->verticalScrollBar()->setValue(0);
+}
+
+void frmResult::StoneCast(GridSlot slot, RuneIndex rune, Facing facing) {
+    ShowStoneInSlot(slot, rune, facing);
+    AppendStoneBlock(*m_box, Context().state.Lore, rune, facing);
+}
+
+void frmResult::ShowStoneInSlot(GridSlot slot, RuneIndex rune, Facing facing) {
+    const WizardState& state = Context().state;
+    QLabel* name = lblStoneName(slot);
+    QLabel* facingLabel = lblFacing(slot);
+    name->setText(QString::fromStdU16String(std::u16string(state.Lore.RuneNames[rune])));
+    name->adjustSize();
+    name->show();
+
+    QPixmap picture = Context().frame.imlStones().StonePicture(state.StoneType, rune);
+    switch (facing) {
+    case Upright:
+        facingLabel->hide();
+        break;
+    case Merkstave:
+        facingLabel->setText(QStringLiteral("Merkstave"));
+        break;
+    case Reversed: {
+        facingLabel->setText(QStringLiteral("Reversed"));
+        // Mirrored about the horizontal axis, not turned: left and right stay in place.
+        QImage flipped = picture.toImage().mirrored(false, true);
+        flipped.setDevicePixelRatio(picture.devicePixelRatio());
+        picture = QPixmap::fromImage(flipped);
+        break;
+    }
+    }
+    picResult(slot)->setPixmap(picture);
+    facingLabel->adjustSize();
+    facingLabel->move(name->x() + name->width() / 2 - facingLabel->width() / 2, facingLabel->y());
+    picResult(slot)->setAccessibleName(
+        facing == Upright ? name->text() : name->text() + QLatin1Char(' ') + facingLabel->text());
+}
+
+void frmResult::Form_Unload() {
+    m_unloaded = true;
+    Context().state.ReadingShown = false;
+    Context().frame.SetBannerVisible(true);
+}
+
+void frmResult::Command1_Click() {
+    Context().frame.mnuRestart_Click();
+}
+
+void frmResult::Command3_Click() {
+    Context().frame.UnloadAllForms();
+}
+
+void frmResult::Check1_Click(bool ticked) {
+    if (!ticked)
+        return;
+    m_check1->setChecked(false);
+    Context().web.OpenDonationPage();
+}
+
+void frmResult::Label1_Click() {
+    Context().web.OpenHomePage();
+}
+
+} // namespace stavemere
