@@ -16,6 +16,8 @@ namespace stavemere {
 namespace {
 constexpr int BannerWidth = 3285;
 constexpr int BottomBarHeight = 300;
+constexpr int CoBrandLeft = 7710;
+constexpr int LabelGap = 6; // pixels between the offer and its link
 
 QString Check1Style() {
     return QStringLiteral("QPushButton { background: %1; color: %2; border: 2px outset #4040a0; }"
@@ -58,7 +60,7 @@ CoBrandBar::CoBrandBar(QWidget* parent) : QWidget(parent) {
     label2->setObjectName(QStringLiteral("Label2"));
     label2->setFont(MsSansSerif({}));
     label2->move(PxPoint(0, 60));
-    label2->adjustSize();
+    ShrinkToWidth(*label2, Px(CoBrandLeft) - LabelGap);
 
     auto* coBrand = new LinkLabel(QStringLiteral("Click Here for more info"), this);
     coBrand->setObjectName(QStringLiteral("lblCoBrand"));
@@ -66,7 +68,7 @@ CoBrandBar::CoBrandBar(QWidget* parent) : QWidget(parent) {
     blue.setColor(QPalette::WindowText, ColourFromValue(colours::Blue));
     coBrand->setPalette(blue);
     coBrand->setFont(MsSansSerif({8.25, true, true}));
-    coBrand->move(PxPoint(7710, 60));
+    coBrand->move(PxPoint(CoBrandLeft, 60));
     coBrand->adjustSize();
     connect(coBrand, &LinkLabel::clicked, this, &CoBrandBar::lblCoBrandClicked);
 }

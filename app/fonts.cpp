@@ -1,5 +1,7 @@
 #include "app/fonts.h"
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QStringList>
 
 namespace stavemere {
@@ -7,8 +9,11 @@ namespace stavemere {
 void RegisterFontSubstitutes() {
     QFont::insertSubstitutions(QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans"),
                                                            QStringLiteral("Bitstream Vera Sans")});
+    // MS Sans Serif is a narrow face; the condensed cut comes closest to its widths.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+                               {QStringLiteral("DejaVu Sans Condensed"),
+                                QStringLiteral("Liberation Sans Narrow"),
+                                QStringLiteral("DejaVu Sans")});
 }
 
 namespace {
@@ -26,6 +31,16 @@ QFont Verdana(FontSpec spec) {
 }
 QFont MsSansSerif(FontSpec spec) {
     return MakeFont(QStringLiteral("MS Sans Serif"), spec);
+}
+
+void ShrinkToWidth(QLabel& label, int width) {
+    constexpr double smallestReadable = 6.5;
+    QFont font = label.font();
+    while (QFontMetrics(font).horizontalAdvance(label.text()) > width &&
+           font.pointSizeF() - 0.25 >= smallestReadable)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    label.setFont(font);
+    label.adjustSize();
 }
 
 } // namespace stavemere

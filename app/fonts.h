@@ -2,6 +2,8 @@
 
 #include <QFont>
 
+class QLabel;
+
 namespace stavemere {
 
 // The windows are designed in Verdana and MS Sans Serif. Where those are missing the
@@ -16,5 +18,9 @@ struct FontSpec {
 
 QFont Verdana(FontSpec spec);
 QFont MsSansSerif(FontSpec spec);
+
+// The stand-in faces run wider than the designed ones: a one-line caption that would run into
+// its neighbour steps its size down until it fits, keeping the control's place.
+void ShrinkToWidth(QLabel& label, int width);
 
 } // namespace stavemere

@@ -86,8 +86,8 @@ void frmResult::BuildControls() {
     m_richTextBox1->setGeometry(PxRect(5460, 960, 5625, 5355));
     m_richTextBox1->setFont(Verdana({12}));
     m_richTextBox1->setReadOnly(true);
-    m_richTextBox1->setTextInteractionFlags(Qt::TextSelectableByMouse |
-                                            Qt::TextSelectableByKeyboard);
+    // Selectable for copying, but no caret: the keys scroll the reading instead.
+    m_richTextBox1->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_richTextBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_richTextBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_box = std::make_unique<RichTextBox>(*m_richTextBox1, NoPicture);
