@@ -6,6 +6,8 @@
 #include "ui/frmall.h"
 #include "ui/frmentry.h"
 #include "ui/frmresult.h"
+#include "ui/frmrunes.h"
+#include "ui/frmspread.h"
 
 namespace stavemere {
 
@@ -13,6 +15,8 @@ void RegisterForms(Forms& forms, FormContext& context) {
     forms.Register(FormId::Entry, [&context] { return new frmEntry(context); });
     forms.Register(FormId::All, [&context] { return new frmAll(context); });
     forms.Register(FormId::Result, [&context] { return new frmResult(context); });
+    forms.Register(FormId::Runes, [&context] { return new frmRunes(context); });
+    forms.Register(FormId::Spread, [&context] { return new frmSpread(context); });
 }
 
 void ShowAboutBox(FormContext& context, QWidget* owner) {

@@ -1,0 +1,248 @@
+#include "ui/categorypage.h"
+
+#include "app/colours.h"
+#include "app/cursors.h"
+#include "app/formcontext.h"
+#include "app/linklabel.h"
+#include "app/mdiform1.h"
+#include "app/stepbar.h"
+#include "app/twips.h"
+#include "app/webpages.h"
+#include "app/wizardstate.h"
+#include "art/artpaths.h"
+#include "art/artpictures.h"
+#include "ui/categoryframe.h"
+#include "ui/classicframestyle.h"
+#include "ui/controls.h"
+
+#include <QLabel>
+#include <algorithm>
+
+namespace stavemere {
+
+namespace {
+constexpr int PictureWidth = 945;
+constexpr int PictureHeight = 1260;
+constexpr int Picture1Size = 510;
+constexpr int FirstStepLabel = 3;
+
+QRect Px(const QRect& twips) {
+    return PxRect(twips.x(), twips.y(), twips.width(), twips.height());
+}
+
+QString Text(std::u16string_view text) {
+    return QString::fromUtf16(text.data(), qsizetype(text.size()));
+}
+
+QFont FrameCaptionFont() {
+    return Verdana({9.75, true});
+}
+
+// The look of the page's plain frames, for the frames that are choices themselves.
+void StyleAsFrame(QGroupBox* frame, const QString& caption, const QRect& geometry) {
+    frame->setTitle(caption);
+    frame->setGeometry(geometry);
+    frame->setFont(FrameCaptionFont());
+    frame->setAutoFillBackground(true);
+    frame->setStyle(ClassicFrameStyle::Instance());
+    SetBackgroundColour(frame, ColourFromValue(colours::WindowBackground));
+    SetTextColour(frame, ColourFromValue(colours::WindowText));
+}
+
+// The nearest category straight to the given side, on the same row or in the same column.
+CategoryFrame* Neighbour(const std::array<CategoryFrame*, CategoryCount>& all,
+                         const CategoryFrame* from, Qt::Key arrow) {
+    const QPoint origin = from->pos();
+    CategoryFrame* best = nullptr;
+    int bestDistance = 0;
+    for (CategoryFrame* other : all) {
+        const QPoint offset = other->pos() - origin;
+        int distance = 0;
+        switch (arrow) {
+        case Qt::Key_Left:
+            distance = offset.y() == 0 ? -offset.x() : 0;
+            break;
+        case Qt::Key_Right:
+            distance = offset.y() == 0 ? offset.x() : 0;
+            break;
+        case Qt::Key_Up:
+            distance = offset.x() == 0 ? -offset.y() : 0;
+            break;
+        default:
+            distance = offset.x() == 0 ? offset.y() : 0;
+            break;
+        }
+        if (distance > 0 && (!best || distance < bestDistance)) {
+            best = other;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+} // namespace
+
+CategoryPage::CategoryPage(FormContext& context, const CategoryPageDesign& design)
+    : Form(context), m_design(design) {
+    setObjectName(QLatin1String(design.formName));
+    setAccessibleName(QLatin1String(design.accessibleName));
+    // The page's own background clears the highlight.
+    setMouseTracking(true);
+    // The page itself takes the focus when it opens, ahead of the choices in the Tab order,
+    // so that no choice looks picked before the pointer or the keyboard reaches one.
+    setFocusPolicy(Qt::TabFocus);
+    BuildControls();
+}
+
+void CategoryPage::BuildControls() {
+    m_label1 = MakeAdvertLabel(this, PxRect(540, 120, 6690, 465));
+    m_label1->setAttribute(Qt::WA_NoMousePropagation);
+    connect(m_label1, &LinkLabel::clicked, this, &CategoryPage::Label1_Click);
+
+    QGroupBox* instructionFrame = MakeFrame(this, QLatin1String(m_design.instructionFrameName),
+                                            QLatin1String(m_design.instructionCaption),
+                                            Px(m_design.instructionFrame), FrameCaptionFont());
+    instructionFrame->setStyle(ClassicFrameStyle::Instance());
+    instructionFrame->setAccessibleName(instructionFrame->title());
+    instructionFrame->setAttribute(Qt::WA_NoMousePropagation);
+    auto* label2 = new QLabel(Text(m_design.instruction), instructionFrame);
+    label2->setObjectName(QStringLiteral("Label2"));
+    label2->setAccessibleName(label2->text().simplified());
+    label2->setGeometry(Px(m_design.label2));
+    label2->setFont(Verdana({9.75}));
+    label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label2->setWordWrap(true);
+    label2->setAttribute(Qt::WA_NoMousePropagation);
+
+    for (int i = 0; i < CategoryCount; ++i)
+        BuildCategory(i);
+    LinkKeyboardOrder();
+
+    m_picture1 = new QLabel(this);
+    m_picture1->setObjectName(QStringLiteral("Picture1"));
+    m_picture1->setAccessibleName(QStringLiteral("Hand pointer"));
+    m_picture1->setGeometry(
+        PxRect(m_design.picture1.x(), m_design.picture1.y(), Picture1Size, Picture1Size));
+    m_picture1->setPixmap(art::LoadPicture(art::HandCursorFile()));
+    m_picture1->setAttribute(Qt::WA_NoMousePropagation);
+    m_picture1->hide();
+}
+
+void CategoryPage::BuildCategory(int index) {
+    const CategoryDesign& design = m_design.categories[std::size_t(index)];
+    const QString caption = QLatin1String(design.caption);
+    const QString info = Text(m_design.infoTexts[std::size_t(index)]);
+
+    auto* frame = new CategoryFrame(index, this);
+    frame->setObjectName(
+        QStringLiteral("%1_%2").arg(QLatin1String(m_design.framePrefix)).arg(index));
+    StyleAsFrame(frame, caption, Px(design.frame));
+    frame->setAccessibleName(caption);
+    frame->setAccessibleDescription(info);
+
+    QLabel* picture = frame->picture();
+    picture->setAccessibleName(caption);
+    picture->setGeometry(
+        PxRect(design.picture.x(), design.picture.y(), PictureWidth, PictureHeight));
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picture->setAutoFillBackground(true);
+    SetBackgroundColour(picture, Qt::white);
+    picture->setPixmap(m_design.picture(index));
+
+    QLabel* text = frame->info();
+    text->setText(info);
+    text->setAccessibleName(info);
+    text->setGeometry(Px(design.info));
+    text->setFont(Verdana(m_design.infoFont));
+    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    text->setWordWrap(true);
+    text->setAutoFillBackground(m_design.infoOpaque);
+    SetBackgroundColour(text, Qt::white);
+    SetTextColour(text, ColourFromValue(colours::Black));
+
+    connect(frame, &CategoryFrame::pictureHovered, this, &CategoryPage::picCatagory_MouseMove);
+    connect(frame, &CategoryFrame::infoHovered, this, &CategoryPage::lblInfo_MouseMove);
+    connect(frame, &CategoryFrame::pictureClicked, this, &CategoryPage::picCatagory_Click);
+    connect(frame, &CategoryFrame::infoClicked, this, &CategoryPage::lblInfo_Click);
+    connect(frame, &CategoryFrame::focused, this, &CategoryPage::HighlightCategory);
+    connect(frame, &CategoryFrame::chosen, this, &CategoryPage::ChooseCategory);
+    m_categories[std::size_t(index)] = frame;
+}
+
+// Tab follows the reading order of the grid; the arrows move within it.
+void CategoryPage::LinkKeyboardOrder() {
+    std::array<CategoryFrame*, CategoryCount> readingOrder = m_categories;
+    std::sort(readingOrder.begin(), readingOrder.end(), [](const QWidget* a, const QWidget* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    for (std::size_t i = 1; i < readingOrder.size(); ++i)
+        setTabOrder(readingOrder[i - 1], readingOrder[i]);
+    for (CategoryFrame* frame : m_categories)
+        for (Qt::Key arrow : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down})
+            frame->SetNeighbour(arrow, Neighbour(m_categories, frame, arrow));
+}
+
+void CategoryPage::Form_Load() {
+    ArrangeStep();
+}
+
+void CategoryPage::ArrangeStep() {
+    PlaceInClientArea(QRect({0, 0}, Context().frame.ClientAreaSize()));
+    for (QWidget* control : findChildren<QWidget*>())
+        if (control != m_label1)
+            control->setCursor(HandCursor());
+    Context().frame.stepBar().SetLabelsVisible(FirstStepLabel, m_design.lastStepLabel, true);
+}
+
+void CategoryPage::mouseMoveEvent(QMouseEvent* event) {
+    Form::mouseMoveEvent(event);
+    Form_MouseMove();
+}
+
+void CategoryPage::Form_MouseMove() {
+    HighlightCategory(NoCategory);
+}
+void CategoryPage::picCatagory_MouseMove(int index) {
+    HighlightCategory(index);
+}
+void CategoryPage::lblInfo_MouseMove(int index) {
+    HighlightCategory(index);
+}
+void CategoryPage::picCatagory_Click(int index) {
+    ChooseCategory(index);
+}
+void CategoryPage::lblInfo_Click(int index) {
+    ChooseCategory(index);
+}
+void CategoryPage::Label1_Click() {
+    Context().web.OpenHomePage();
+}
+
+CategoryFrame* CategoryPage::Category(int index) const {
+    return m_categories.at(std::size_t(index));
+}
+
+void CategoryPage::HighlightCategory(int index) {
+    const Lore& lore = Context().state.Lore;
+    for (int i = 0; i < CategoryCount; ++i) {
+        QLabel* info = m_categories[std::size_t(i)]->info();
+        SetTextColour(info, ColourFromValue(i == index ? colours::Blue : colours::Black));
+        // Kept as the palette's background only: the description is drawn transparent, so
+        // the colour never shows (blue on black or red would not be readable).
+        if (m_design.infoHoverColour)
+            SetBackgroundColour(
+                info, ColourFromValue(i == index ? lore.HoverColours[i] : colours::White));
+    }
+}
+
+void CategoryPage::ChooseCategory(int index) {
+    Choose(index);
+    ShowNextStep();
+}
+
+void CategoryPage::ShowNextStep() {
+    Forms& forms = Context().frame.forms();
+    forms.Show(NextStep());
+    forms.Unload(Self());
+}
+
+} // namespace stavemere

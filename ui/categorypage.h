@@ -1,0 +1,95 @@
+#pragma once
+
+#include "app/fonts.h"
+#include "app/form.h"
+#include "app/forms.h"
+
+#include <QPixmap>
+#include <QRect>
+#include <array>
+#include <string_view>
+
+class QLabel;
+
+namespace stavemere {
+
+class CategoryFrame;
+class LinkLabel;
+
+inline constexpr int CategoryCount = 5;
+
+// Positions in twips; a category's picture and description sit relative to its frame.
+struct CategoryDesign {
+    const char* caption;
+    QRect frame;
+    QPoint picture;
+    QRect info;
+};
+
+// Everything in which the two selection pages differ.
+struct CategoryPageDesign {
+    const char* formName;
+    const char* accessibleName;
+    const char* framePrefix; // category frame i is named <prefix>_<i>
+    const char* instructionFrameName;
+    const char* instructionCaption;
+    QRect instructionFrame;
+    QRect label2; // inside the instruction frame
+    std::u16string_view instruction;
+    std::array<CategoryDesign, CategoryCount> categories;
+    std::array<std::u16string_view, CategoryCount> infoTexts;
+    QPixmap (*picture)(int index);
+    FontSpec infoFont;
+    bool infoOpaque;      // descriptions drawn on their own white background
+    bool infoHoverColour; // the hovered description takes its lore hover colour as background
+    QPoint picture1;
+    int lastStepLabel; // the step bar is shown from label 3 up to this one
+};
+
+// A wizard page on which the querent picks one of five categories by its picture or its
+// description; the description under the pointer (or with the keyboard focus) turns blue.
+class CategoryPage : public Form {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(CategoryPage)
+
+public:
+    // Passed to HighlightCategory from the page's own background: matches no category.
+    static constexpr int NoCategory = 6;
+
+    CategoryPage(FormContext& context, const CategoryPageDesign& design);
+
+    void Form_Load() override;
+
+    void Form_MouseMove();
+    void picCatagory_MouseMove(int index);
+    void lblInfo_MouseMove(int index);
+    void picCatagory_Click(int index);
+    void lblInfo_Click(int index);
+    void Label1_Click();
+
+    CategoryFrame* Category(int index) const;
+
+protected:
+    // Records the pick in the wizard state.
+    virtual void Choose(int index) = 0;
+    virtual FormId Self() const = 0;
+    virtual FormId NextStep() const = 0;
+
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void BuildControls();
+    void BuildCategory(int index);
+    void LinkKeyboardOrder();
+    void ArrangeStep();
+    void HighlightCategory(int index);
+    void ChooseCategory(int index);
+    void ShowNextStep();
+
+    const CategoryPageDesign& m_design;
+    LinkLabel* m_label1 = nullptr;
+    QLabel* m_picture1 = nullptr;
+    std::array<CategoryFrame*, CategoryCount> m_categories{};
+};
+
+} // namespace stavemere
