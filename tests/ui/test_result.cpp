@@ -1,6 +1,7 @@
 #include "app/stepbar.h"
 #include "app/stonepictures.h"
 #include "app/webpages.h"
+#include "castvalues.h"
 #include "testprogram.h"
 #include "ui/frmentry.h"
 #include "ui/frmresult.h"
@@ -14,17 +15,9 @@
 #include <QtTest>
 
 using namespace stavemere;
-using stavemere::test::TestProgram;
+using namespace stavemere::test;
 
 namespace {
-// A value that makes the cast draw `rune` (1..25).
-float RuneValue(int rune) {
-    return (float(rune) - 0.5f) / 25.0f;
-}
-constexpr float UprightValue = 0.1f;
-constexpr float MerkstaveValue = 0.5f;
-constexpr float ReversedValue = 0.9f;
-
 // Chooses stone type and spread on the entry page and presses Next; the reading is made on
 // the result window's first activation.
 frmResult* MakeReading(TestProgram& program, int stone, int spread, std::vector<float> script) {

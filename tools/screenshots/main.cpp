@@ -3,6 +3,7 @@
 #include "app/forms.h"
 #include "app/mdiform1.h"
 #include "app/program.h"
+#include "castvalues.h"
 #include "scriptedrandom.h"
 #include "ui/frmentry.h"
 
@@ -16,16 +17,9 @@
 #include <QTimer>
 
 using namespace stavemere;
+using namespace stavemere::test;
 
 namespace {
-// Values that make the cast draw a given rune (1..25) and facing.
-float Rune(int rune) {
-    return (float(rune) - 0.5f) / 25.0f;
-}
-constexpr float UprightValue = 0.1f;
-constexpr float MerkstaveValue = 0.5f;
-constexpr float ReversedValue = 0.9f;
-
 class Shooter {
 public:
     explicit Shooter(QDir folder) : m_folder(std::move(folder)) {
@@ -83,18 +77,21 @@ int main(int argc, char* argv[]) {
     Shooter shooter(folder);
     shooter.Save(QStringLiteral("entry"));
     shooter.Reading(2, 0,
-                    {Rune(25), UprightValue, Rune(8), ReversedValue, Rune(4), Rune(9),
-                     MerkstaveValue, Rune(11), ReversedValue},
+                    {RuneValue(25), UprightValue, RuneValue(8), ReversedValue, RuneValue(4),
+                     RuneValue(9), MerkstaveValue, RuneValue(11), ReversedValue},
                     QStringLiteral("reading-cross"));
-    shooter.Reading(1, 2,
-                    {Rune(22), MerkstaveValue, Rune(16), UprightValue, Rune(21), MerkstaveValue},
-                    QStringLiteral("reading-fork"));
-    shooter.Reading(3, 4, {Rune(19), ReversedValue}, QStringLiteral("reading-single"));
-    shooter.Reading(0, 3, {Rune(6), UprightValue, Rune(13), UprightValue, Rune(2), ReversedValue},
-                    QStringLiteral("reading-norn"));
+    shooter.Reading(
+        1, 2,
+        {RuneValue(22), MerkstaveValue, RuneValue(16), UprightValue, RuneValue(21), MerkstaveValue},
+        QStringLiteral("reading-fork"));
+    shooter.Reading(3, 4, {RuneValue(19), ReversedValue}, QStringLiteral("reading-single"));
+    shooter.Reading(
+        0, 3,
+        {RuneValue(6), UprightValue, RuneValue(13), UprightValue, RuneValue(2), ReversedValue},
+        QStringLiteral("reading-norn"));
     shooter.Reading(4, 1,
-                    {Rune(10), UprightValue, Rune(15), MerkstaveValue, Rune(1), UprightValue,
-                     Rune(24), ReversedValue},
+                    {RuneValue(10), UprightValue, RuneValue(15), MerkstaveValue, RuneValue(1),
+                     UprightValue, RuneValue(24), ReversedValue},
                     QStringLiteral("reading-diamond"));
 
     shooter.Frame().mnuRestart_Click();
