@@ -12,7 +12,6 @@
 #include "art/artpaths.h"
 #include "art/artpictures.h"
 #include "ui/categoryframe.h"
-#include "ui/classicframestyle.h"
 #include "ui/controls.h"
 
 #include <QLabel>
@@ -36,17 +35,6 @@ QString Text(std::u16string_view text) {
 
 QFont FrameCaptionFont() {
     return Verdana({9.75, true});
-}
-
-// The look of the page's plain frames, for the frames that are choices themselves.
-void StyleAsFrame(QGroupBox* frame, const QString& caption, const QRect& geometry) {
-    frame->setTitle(caption);
-    frame->setGeometry(geometry);
-    frame->setFont(FrameCaptionFont());
-    frame->setAutoFillBackground(true);
-    frame->setStyle(ClassicFrameStyle::Instance());
-    SetBackgroundColour(frame, ColourFromValue(colours::WindowBackground));
-    SetTextColour(frame, ColourFromValue(colours::WindowText));
 }
 
 // The nearest category straight to the given side, on the same row or in the same column.
@@ -101,7 +89,6 @@ void CategoryPage::BuildControls() {
     QGroupBox* instructionFrame = MakeFrame(this, QLatin1String(m_design.instructionFrameName),
                                             QLatin1String(m_design.instructionCaption),
                                             Px(m_design.instructionFrame), FrameCaptionFont());
-    instructionFrame->setStyle(ClassicFrameStyle::Instance());
     instructionFrame->setAccessibleName(instructionFrame->title());
     instructionFrame->setAttribute(Qt::WA_NoMousePropagation);
     auto* label2 = new QLabel(Text(m_design.instruction), instructionFrame);
@@ -135,7 +122,7 @@ void CategoryPage::BuildCategory(int index) {
     auto* frame = new CategoryFrame(index, this);
     frame->setObjectName(
         QStringLiteral("%1_%2").arg(QLatin1String(m_design.framePrefix)).arg(index));
-    StyleAsFrame(frame, caption, Px(design.frame));
+    StyleAsFrame(frame, caption, Px(design.frame), FrameCaptionFont());
     frame->setAccessibleName(caption);
     frame->setAccessibleDescription(info);
 

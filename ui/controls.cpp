@@ -3,6 +3,7 @@
 #include "app/colours.h"
 #include "app/fonts.h"
 #include "app/linklabel.h"
+#include "ui/classicframestyle.h"
 #include "ui/pagetexts.h"
 
 #include <QGroupBox>
@@ -12,14 +13,21 @@ namespace stavemere {
 
 QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption,
                      const QRect& geometry, const QFont& captionFont) {
-    auto* frame = new QGroupBox(caption, parent);
+    auto* frame = new QGroupBox(parent);
     frame->setObjectName(name);
+    StyleAsFrame(frame, caption, geometry, captionFont);
+    return frame;
+}
+
+void StyleAsFrame(QGroupBox* frame, const QString& caption, const QRect& geometry,
+                  const QFont& captionFont) {
+    frame->setTitle(caption);
     frame->setGeometry(geometry);
     frame->setFont(captionFont);
     frame->setAutoFillBackground(true);
+    frame->setStyle(ClassicFrameStyle::Instance());
     SetBackgroundColour(frame, ColourFromValue(colours::WindowBackground));
     SetTextColour(frame, ColourFromValue(colours::WindowText));
-    return frame;
 }
 
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,

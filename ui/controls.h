@@ -17,6 +17,9 @@ class LinkLabel;
 // Small builders for the classic controls the pages are made of; geometry in pixels.
 QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption,
                      const QRect& geometry, const QFont& captionFont);
+// Gives a frame made elsewhere the same look: caption on the top line, window background.
+void StyleAsFrame(QGroupBox* frame, const QString& caption, const QRect& geometry,
+                  const QFont& captionFont);
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
                         const QRect& geometry, const QFont& font);
 // The one-line advertisement for the maker's forum: red, bold, underlined, centred.
