@@ -5,6 +5,8 @@
 #include "testprogram.h"
 #include "ui/frmentry.h"
 #include "ui/frmresult.h"
+#include "ui/frmrunes.h"
+#include "ui/frmspread.h"
 
 #include <QAction>
 #include <QLabel>
@@ -152,7 +154,7 @@ private slots:
 
         frmResult* second = MakeReading(program, 2, 2, {});
         QCOMPARE(second->picResult(3)->y(), shiftedTop);
-        QVERIFY(second->RichTextBox1()->toPlainText().count(QStringLiteral("Name: ")) == 1);
+        QCOMPARE(second->RichTextBox1()->toPlainText().count(QStringLiteral("Name: ")), 1);
     }
 
     void donateOpensThePageOnce() {
@@ -163,6 +165,55 @@ private slots:
         QTest::mouseClick(donate, Qt::LeftButton);
         QVERIFY(!donate->isChecked());
         QCOMPARE(program.opened, QList<QUrl>{WebPages::DonationPageUrl()});
+    }
+
+    // Every path through the real pages ends in a reading of the chosen spread and stones.
+    void everyRouteEndsInAReading_data() {
+        QTest::addColumn<int>("stoneOnEntry");
+        QTest::addColumn<int>("spreadOnEntry");
+        QTest::addColumn<int>("stone");
+        QTest::addColumn<int>("spread");
+        QTest::addColumn<int>("stones");
+        QTest::newRow("both chosen later") << 5 << 5 << 3 << 0 << 5;
+        QTest::newRow("stone later, spread first") << 5 << 1 << 0 << 1 << 4;
+        QTest::newRow("stone first, spread later") << 4 << 5 << 4 << 2 << 3;
+        QTest::newRow("both chosen first") << 1 << 3 << 1 << 3 << 3;
+    }
+    void everyRouteEndsInAReading() {
+        QFETCH(int, stoneOnEntry);
+        QFETCH(int, spreadOnEntry);
+        QFETCH(int, stone);
+        QFETCH(int, spread);
+        QFETCH(int, stones);
+        TestProgram program;
+        program.Start();
+        auto* entry = program.form<frmEntry>(FormId::Entry);
+        entry->findChild<QRadioButton*>(QStringLiteral("optRune%1").arg(stoneOnEntry))->click();
+        entry->findChild<QRadioButton*>(QStringLiteral("optSpread%1").arg(spreadOnEntry))->click();
+        entry->cmdNext_Click();
+        TestProgram::Settle();
+        if (auto* runes = program.form<frmRunes>(FormId::Runes)) {
+            runes->picCatagory_Click(stone);
+            TestProgram::Settle();
+        }
+        if (auto* spreads = program.form<frmSpread>(FormId::Spread)) {
+            spreads->lblInfo_Click(spread);
+            TestProgram::Settle();
+        }
+        QCOMPARE(program.forms().LoadedCount(), 1);
+        auto* result = program.form<frmResult>(FormId::Result);
+        QVERIFY(result);
+        QCOMPARE(int(program.state().StoneType), stone);
+        QCOMPARE(program.state().SpreadType, spread);
+        const auto& drawn = program.state().Cast.DrawnRunes;
+        QCOMPARE(int(std::count_if(drawn.begin(), drawn.end(), [](int rune) { return rune; })),
+                 stones);
+        const QStringList lines = result->RichTextBox1()->toPlainText().split(QLatin1Char('\n'));
+        for (int rune : drawn) {
+            if (rune)
+                QVERIFY(lines.contains(QString::fromStdU16String(
+                    std::u16string(program.state().Lore.RuneNames[rune]))));
+        }
     }
 
     // A command that arrives while the stones are being cast stops the cast at once; the
