@@ -1,0 +1,24 @@
+// The program's start-up as main() does it, quitting once the entry page is first painted.
+#include "app/form.h"
+#include "app/forms.h"
+#include "app/mdiform1.h"
+#include "app/program.h"
+#include "firstpaint.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Stavemere"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QApplication::setDesktopFileName(QStringLiteral("com.example.Stavemere"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    stavemere::Program program(stavemere::ProgramSeams::Real());
+    program.Start();
+    QWidget* entry = program.Frame().forms().Loaded(stavemere::FormId::Entry);
+    if (!entry)
+        qFatal("the entry page was not shown at start-up");
+    new stavemere::bench::QuitOnFirstPaint(entry);
+    return QApplication::exec();
+}
