@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QTextEdit>
 
 namespace stavemere {
@@ -64,6 +65,14 @@ QLabel* MakeSlotLabel(QWidget* box, const QString& name, const QColor& text, boo
 
 QImage NoPicture(PictureRef) {
     return {};
+}
+
+// The box lays its text out once for everything `write` puts in, not once per piece.
+template <typename Write> void InOneLayout(QTextEdit& box, Write write) {
+    QTextCursor batch(box.document());
+    batch.beginEditBlock();
+    write();
+    batch.endEditBlock();
 }
 } // namespace
 
@@ -163,8 +172,11 @@ void frmResult::Form_Activate() {
         return;
     state.ReadingShown = true;
 
-    WriteReportHeader(*m_box, state.Lore, {state.UserName, state.UserBirthDate, state.UserQuestion},
-                      state.SpreadType);
+    InOneLayout(*m_richTextBox1, [&] {
+        WriteReportHeader(*m_box, state.Lore,
+                          {state.UserName, state.UserBirthDate, state.UserQuestion},
+                          state.SpreadType);
+    });
     // The cast yields to the event loop between stones; a command given meanwhile (Start
     // Again, Restart, Exit) may unload this window, and then the cast must stop untouched.
     QPointer<frmResult> self(this);
@@ -175,13 +187,14 @@ void frmResult::Form_Activate() {
     });
     if (!caster.CastSpread(state.Cast, state.SpreadType, *this))
         return;
-    FinishReport(*m_box);
+    InOneLayout(*m_richTextBox1, [this] { FinishReport(*m_box); });
     m_richTextBox1->verticalScrollBar()->setValue(0);
 }
 
 void frmResult::StoneCast(GridSlot slot, RuneIndex rune, Facing facing) {
     ShowStoneInSlot(slot, rune, facing);
-    AppendStoneBlock(*m_box, Context().state.Lore, rune, facing);
+    InOneLayout(*m_richTextBox1,
+                [&] { AppendStoneBlock(*m_box, Context().state.Lore, rune, facing); });
 }
 
 void frmResult::ShowStoneInSlot(GridSlot slot, RuneIndex rune, Facing facing) {
