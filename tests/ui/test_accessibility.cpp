@@ -1,0 +1,237 @@
+// A screen reader must be able to walk the wizard and read the reading: every visible control
+// on every page has a name that the accessibility layer hands out.
+#include "app/bannerbar.h"
+#include "app/form.h"
+#include "app/forms.h"
+#include "app/mdiform1.h"
+#include "lore/spreadslots.h"
+#include "testprogram.h"
+#include "ui/categorypage.h"
+#include "ui/frmabout.h"
+#include "ui/frmentry.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+using namespace stavemere;
+using stavemere::test::TestProgram;
+
+namespace {
+
+enum class Page { Entry, StoneType, Spread, Result, Reference, About };
+
+// What a screen reader announces for the widget.
+QString AccessibleName(QObject* object) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+    return face ? face->text(QAccessible::Name).trimmed() : QString();
+}
+
+// The controls a user meets: buttons and options, labels that show a text or a picture, text
+// boxes, lists, captioned frames, the banner, and anything else that takes the keyboard focus
+// other than the windows that hold the pages.
+bool IsControl(const QWidget& widget) {
+    if (const auto* label = qobject_cast<const QLabel*>(&widget))
+        return !label->text().isEmpty() || !label->pixmap().isNull();
+    if (const auto* frame = qobject_cast<const QGroupBox*>(&widget))
+        return !frame->title().isEmpty() || frame->focusPolicy() != Qt::NoFocus;
+    return qobject_cast<const QAbstractButton*>(&widget) ||
+           qobject_cast<const QLineEdit*>(&widget) || qobject_cast<const QTextEdit*>(&widget) ||
+           qobject_cast<const QPlainTextEdit*>(&widget) ||
+           qobject_cast<const QComboBox*>(&widget) ||
+           qobject_cast<const QAbstractItemView*>(&widget) ||
+           qobject_cast<const BannerBar*>(&widget) ||
+           (widget.focusPolicy() & Qt::TabFocus && !widget.focusProxy() &&
+            !qobject_cast<const QMdiSubWindow*>(&widget));
+}
+
+// Inside these the toolkit names its own parts (a list's popup, a box's viewport). The frame's
+// client area scrolls too, but the pages in it are ours.
+bool IsInsideCompound(const QWidget& widget, const QWidget& window) {
+    for (QWidget* up = widget.parentWidget(); up && up != &window; up = up->parentWidget()) {
+        if (qobject_cast<QComboBox*>(up) ||
+            (qobject_cast<QAbstractScrollArea*>(up) && !qobject_cast<QMdiArea*>(up)))
+            return true;
+    }
+    return false;
+}
+
+struct Walk {
+    int controls = 0;
+    int inside = 0;      // of them, inside the page being looked at
+    QStringList unnamed; // "objectName (class)"
+};
+
+// Every visible control of `window`, counting those that `page` holds.
+Walk WalkControls(QWidget& window, const QWidget& page) {
+    Walk walk;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisible() || !IsControl(*widget) || IsInsideCompound(*widget, window))
+            continue;
+        ++walk.controls;
+        walk.inside += page.isAncestorOf(widget) ? 1 : 0;
+        if (AccessibleName(widget).isEmpty())
+            walk.unnamed << QStringLiteral("%1 (%2)").arg(widget->objectName(),
+                                                          widget->metaObject()->className());
+    }
+    // The menu bar's items are read out as its accessible children.
+    if (auto* frame = qobject_cast<QMainWindow*>(&window)) {
+        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(frame->menuBar());
+        for (int i = 0; bar && i < bar->childCount(); ++i) {
+            ++walk.controls;
+            if (bar->child(i)->text(QAccessible::Name).isEmpty())
+                walk.unnamed << QStringLiteral("menu bar item %1").arg(i);
+        }
+    }
+    walk.unnamed.sort();
+    return walk;
+}
+
+// Runs the frame's "About Software" and hands the modal box to `act` while it is open.
+void WhileAboutBoxIsOpen(TestProgram& program, const std::function<void(QDialog&)>& act) {
+    bool acted = false;
+    QTimer::singleShot(0, [&] {
+        auto* about = qobject_cast<frmAbout*>(QApplication::activeModalWidget());
+        if (about) {
+            acted = true;
+            act(*about);
+            about->reject();
+        }
+    });
+    program.frame().mnuAbout_Click();
+    QVERIFY2(acted, "the about box did not open");
+}
+
+// Ticks the entry page's options (5 is "Select Later") and presses Next.
+void LeaveEntry(TestProgram& program, int stone, int spread) {
+    auto* entry = program.form<frmEntry>(FormId::Entry);
+    entry->findChild<QRadioButton*>(QStringLiteral("optRune%1").arg(stone))->click();
+    entry->findChild<QRadioButton*>(QStringLiteral("optSpread%1").arg(spread))->click();
+    entry->cmdNext_Click();
+    TestProgram::Settle();
+}
+
+// Walks the wizard to `page` and returns the form that shows it.
+Form* Open(TestProgram& program, Page page) {
+    switch (page) {
+    case Page::Entry:
+        return program.form<Form>(FormId::Entry);
+    case Page::StoneType:
+        LeaveEntry(program, 5, 5);
+        return program.form<Form>(FormId::Runes);
+    case Page::Spread:
+        LeaveEntry(program, 5, 5);
+        program.form<CategoryPage>(FormId::Runes)->picCatagory_Click(2);
+        TestProgram::Settle();
+        return program.form<Form>(FormId::Spread);
+    case Page::Result:
+        LeaveEntry(program, 5, 5);
+        program.form<CategoryPage>(FormId::Runes)->picCatagory_Click(2);
+        TestProgram::Settle();
+        program.form<CategoryPage>(FormId::Spread)->picCatagory_Click(0);
+        TestProgram::Settle();
+        return program.form<Form>(FormId::Result);
+    case Page::Reference:
+        program.frame().mnuViewAll_Click();
+        TestProgram::Settle();
+        return program.form<Form>(FormId::All);
+    case Page::About:
+        break;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyVisibleControlHasAName_data() {
+        QTest::addColumn<Page>("page");
+        // At least this many controls of the page's own are read out, so a page that failed
+        // to open cannot pass by having nothing to check.
+        QTest::addColumn<int>("leastOwnControls");
+        // Gaps reported to the owners of their windows and not fixed yet: each is an expected
+        // failure, which turns into an unexpected pass, and so a failure, once it is fixed.
+        QTest::addColumn<QStringList>("knownGaps");
+        const QStringList banner{QStringLiteral("picLeft (stavemere::BannerBar)")};
+        QTest::newRow("entry") << Page::Entry << 25 << banner;
+        QTest::newRow("stone type") << Page::StoneType << 17 << banner;
+        QTest::newRow("spread") << Page::Spread << 17 << banner;
+        QTest::newRow("result") << Page::Result << 15 << QStringList();
+        QTest::newRow("reference") << Page::Reference << 1 << banner;
+        QTest::newRow("about box") << Page::About << 7 << QStringList();
+    }
+    // The page and the frame around it, or the about box on its own.
+    void everyVisibleControlHasAName() {
+        QFETCH(Page, page);
+        QFETCH(int, leastOwnControls);
+        QFETCH(QStringList, knownGaps);
+        TestProgram program;
+        program.Start();
+
+        Walk walk;
+        if (page == Page::About) {
+            WhileAboutBoxIsOpen(program,
+                                [&](QDialog& about) { walk = WalkControls(about, about); });
+        } else {
+            Form* form = Open(program, page);
+            QVERIFY(form);
+            QVERIFY(form->isVisible());
+            walk = WalkControls(program.frame(), *form);
+        }
+        QVERIFY2(walk.inside >= leastOwnControls, qPrintable(QString::number(walk.inside)));
+        for (const QString& gap : knownGaps) {
+            QEXPECT_FAIL("", qPrintable(gap + QStringLiteral(" has no accessible name yet")),
+                         Continue);
+            QVERIFY(!walk.unnamed.contains(gap));
+            walk.unnamed.removeAll(gap);
+        }
+        QVERIFY2(walk.unnamed.isEmpty(), qPrintable(walk.unnamed.join(QStringLiteral(", "))));
+    }
+
+    // The reading is read out as text, and every stone's picture by the stone it shows.
+    void readingIsReadOut() {
+        TestProgram program;
+        program.Start();
+        Form* result = Open(program, Page::Result);
+        QVERIFY(result);
+        QAccessibleInterface* box =
+            QAccessible::queryAccessibleInterface(result->findChild<QTextEdit*>("RichTextBox1"));
+        QVERIFY(box && box->textInterface());
+        const QString reading =
+            box->textInterface()->text(0, box->textInterface()->characterCount());
+        QVERIFY(reading.contains(QStringLiteral("Name: ")));
+
+        int stones = 0;
+        for (int slot = 0; slot < GridSlotCount; ++slot) {
+            auto* picture = result->findChild<QLabel*>(QStringLiteral("picResult%1").arg(slot));
+            if (!picture->isVisible())
+                continue;
+            ++stones;
+            const QString stone =
+                result->findChild<QLabel*>(QStringLiteral("lblStoneName%1").arg(slot))->text();
+            QVERIFY2(AccessibleName(picture).startsWith(stone), qPrintable(stone));
+            QVERIFY2(reading.contains(stone), qPrintable(stone));
+        }
+        QCOMPARE(stones, 5); // the Cross
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "test_accessibility.moc"
