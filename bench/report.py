@@ -2,6 +2,8 @@
 
 Every figure is divided by a floor measured in the same run: the empty window for whole-
 process figures and for the windows' timings, the toolkit's own decode or copy for pictures.
+The window figures come in rounds, each with its own floor; their ratio is the median of the
+rounds' ratios, so a change of load between rounds cancels out.
 """
 import json
 import statistics
@@ -9,34 +11,36 @@ import sys
 from pathlib import Path
 
 folder = Path(sys.argv[1])
-
-startup_times = {}
-for round_file in folder.glob("startup-*.json"):
-    for result in json.loads(round_file.read_text())["results"]:
-        startup_times.setdefault(result["command"], []).extend(result["times"])
-empty_start_ns = statistics.median(startup_times["empty-window"]) * 1e9
-program_start_ns = statistics.median(startup_times["program"]) * 1e9
-
-
-def median_rss_kib(probe):
-    values = [int(v) for v in (folder / f"rss-{probe}.txt").read_text().split()]
-    return statistics.median(values)
-
-
 UNIT_NS = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}
 
 
-def benchmarks(name):
+def benchmarks(path):
     found = {}
-    for entry in json.loads((folder / f"{name}.json").read_text())["benchmarks"]:
+    for entry in json.loads(path.read_text())["benchmarks"]:
         if entry.get("error_occurred"):
             sys.exit(f"bench: {entry['name']} failed: {entry.get('error_message')}")
-        found[entry["name"]] = entry["real_time"] * UNIT_NS[entry["time_unit"]]
+        if entry.get("run_type") == "aggregate" and entry.get("aggregate_name") != "median":
+            continue
+        found[entry["run_name"]] = entry["real_time"] * UNIT_NS[entry["time_unit"]]
     return found
 
 
-gui = benchmarks("gui")
-core = benchmarks("core")
+# One dict per round: figure name -> value (ns or KiB).
+rounds = []
+for startup in sorted(folder.glob("startup-*.json")):
+    index = startup.stem.split("-")[1]
+    times = {r["command"]: statistics.median(r["times"]) * 1e9
+             for r in json.loads(startup.read_text())["results"]}
+    figures = {"empty": times["empty-window"], "label": times["one-label"],
+               "start": times["program"]}
+    for probe in ("emptyprobe", "startprobe"):
+        figures[probe] = int((folder / f"rss-{probe}-{index}.txt").read_text().split()[-1])
+    figures.update(benchmarks(folder / f"windows-{index}.json"))
+    rounds.append(figures)
+
+pictures = benchmarks(folder / "pictures.json")
+core = benchmarks(folder / "core.json")
+empty_ns = statistics.median(r["empty"] for r in rounds)
 
 
 def show_time(ns):
@@ -53,41 +57,54 @@ def show_kib(kib):
 rows = []
 
 
-def row(figure, value, shown, floor_name, floor, floor_shown, goal=None):
-    ratio = value / floor
+def row(figure, shown, floor_shown, ratio, goal=None):
     met = "-" if goal is None else ("yes" if ratio <= goal else "NO")
-    rows.append((figure, shown, f"{floor_name} {floor_shown}", f"{ratio:.3g}x",
+    rows.append((figure, shown, floor_shown, f"{ratio:.3g}x",
                  "-" if goal is None else f"<= {goal}x", met))
 
 
+def round_row(figure, name, floor, show, floor_name, goal):
+    value = statistics.median(r[name] for r in rounds)
+    floor_value = statistics.median(r[floor] for r in rounds)
+    ratio = statistics.median(r[name] / r[floor] for r in rounds)
+    row(figure, show(value), f"{floor_name} {show(floor_value)}", ratio, goal)
+
+
 empty = "empty window start-up"
-row("Start-up to the entry page's first paint", program_start_ns, show_time(program_start_ns),
-    "empty window start-up", empty_start_ns, show_time(empty_start_ns), 1.15)
-rss_program, rss_empty = median_rss_kib("startprobe"), median_rss_kib("emptyprobe")
-row("Peak memory at start (max RSS)", rss_program, show_kib(rss_program),
-    "empty window", rss_empty, show_kib(rss_empty), 1.25)
-for figure, name, goal in (("Cross reading, Next to painted result", "CrossReading/manual_time", 0.25),
-                           ("Reference page built, laid out, painted", "ReferencePage/manual_time", 1.0)):
-    row(figure, gui[name], show_time(gui[name]), empty, empty_start_ns, show_time(empty_start_ns), goal)
+round_row("Start-up to the entry page's first paint", "start", "empty", show_time, empty, 1.15)
+round_row("  for scale: a window with one label", "label", "empty", show_time, empty, None)
+round_row("Peak memory at start (max RSS)", "startprobe", "emptyprobe", show_kib,
+          "empty window", 1.25)
+round_row("Cross reading, Next to painted result", "CrossReading/manual_time", "empty",
+          show_time, empty, 0.25)
+round_row("Reference page built, laid out, painted", "ReferencePage/manual_time", "empty",
+          show_time, empty, 1.0)
 
 spreads = ["Cross", "Diamond", "Fork", "Norn", "Single"]
 for box, label in (("NullRichText", "null box"), ("testing::RecordingRichText", "recording fake")):
     for index, spread in enumerate(spreads):
         ns = core[f"CastAndReport<{box}>/{index}"]
-        row(f"Cast and report, {spread}, {label}", ns, show_time(ns), empty, empty_start_ns,
-            show_time(empty_start_ns))
+        row(f"Cast and report, {spread}, {label}", show_time(ns),
+            f"{empty} {show_time(empty_ns)}", ns / empty_ns)
     ns = core[f"ReferenceText<{box}>"]
-    row(f"Reference page text, {label}", ns, show_time(ns), empty, empty_start_ns,
-        show_time(empty_start_ns))
+    row(f"Reference page text, {label}", show_time(ns), f"{empty} {show_time(empty_ns)}",
+        ns / empty_ns)
 
 for figure, name, floor_name, floor in (
         ("StonePicture, first request (decode)", "StonePictureFirst", "JPEG decode", "JpegDecodeFloor"),
         ("StonePicture, cached", "StonePictureCached", "QPixmap copy", "PixmapCopyFloor")):
-    row(figure, gui[name], show_time(gui[name]), floor_name, gui[floor], show_time(gui[floor]))
+    row(figure, show_time(pictures[name]), f"{floor_name} {show_time(pictures[floor])}",
+        pictures[name] / pictures[floor])
 
 header = ("figure", "measured", "floor (same run)", "ratio", "goal", "met")
 widths = [max(len(str(r[i])) for r in rows + [header]) for i in range(len(header))]
-line = lambda cells: "| " + " | ".join(str(c).ljust(w) for c, w in zip(cells, widths)) + " |"
+
+
+def line(cells):
+    return "| " + " | ".join(str(c).ljust(w) for c, w in zip(cells, widths)) + " |"
+
+
+print(f"{len(rounds)} rounds; window figures and their ratios are medians over the rounds")
 print(line(header))
 print("|" + "|".join("-" * (w + 2) for w in widths) + "|")
 for r in rows:
