@@ -30,6 +30,7 @@ BannerBar::BannerBar(QWidget* parent)
     : QWidget(parent), m_banner(art::LoadPicture(art::BannerFile())),
       m_check1(new QPushButton(QStringLiteral("Donate"), this)) {
     setObjectName(QStringLiteral("picLeft"));
+    setAccessibleName(QStringLiteral("Rune stones of gold, ice, jade, spirit and stone"));
     setFixedWidth(Px(BannerWidth));
     m_check1->setObjectName(QStringLiteral("Check1"));
     m_check1->setCheckable(true);

@@ -46,6 +46,7 @@ Form& Forms::Load(FormId id) {
     Form* form = m_factories[Slot(id)]();
     QMdiSubWindow* subWindow = m_clientArea.addSubWindow(form, Qt::FramelessWindowHint);
     subWindow->installEventFilter(new IgnoreCloseRequests(subWindow));
+    subWindow->setAccessibleName(form->accessibleName());
     subWindow->hide();
     m_loaded[Slot(id)] = form;
     form->Form_Load();

@@ -97,6 +97,7 @@ QComboBox* MakeList(QGroupBox* frame, const char* name, const QRect& twips) {
 
 frmEntry::frmEntry(FormContext& context) : Form(context) {
     setObjectName(QStringLiteral("frmEntry"));
+    setAccessibleName(QStringLiteral("Enter Data"));
     BuildControls();
 }
 

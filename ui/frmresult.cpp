@@ -78,6 +78,7 @@ template <typename Write> void InOneLayout(QTextEdit& box, Write write) {
 
 frmResult::frmResult(FormContext& context) : Form(context) {
     setObjectName(QStringLiteral("frmResult"));
+    setAccessibleName(QStringLiteral("Result"));
     BuildControls();
 }
 

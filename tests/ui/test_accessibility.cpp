@@ -166,22 +166,17 @@ private slots:
         // At least this many controls of the page's own are read out, so a page that failed
         // to open cannot pass by having nothing to check.
         QTest::addColumn<int>("leastOwnControls");
-        // Gaps reported to the owners of their windows and not fixed yet: each is an expected
-        // failure, which turns into an unexpected pass, and so a failure, once it is fixed.
-        QTest::addColumn<QStringList>("knownGaps");
-        const QStringList banner{QStringLiteral("picLeft (stavemere::BannerBar)")};
-        QTest::newRow("entry") << Page::Entry << 25 << banner;
-        QTest::newRow("stone type") << Page::StoneType << 17 << banner;
-        QTest::newRow("spread") << Page::Spread << 17 << banner;
-        QTest::newRow("result") << Page::Result << 15 << QStringList();
-        QTest::newRow("reference") << Page::Reference << 1 << banner;
-        QTest::newRow("about box") << Page::About << 7 << QStringList();
+        QTest::newRow("entry") << Page::Entry << 25;
+        QTest::newRow("stone type") << Page::StoneType << 17;
+        QTest::newRow("spread") << Page::Spread << 17;
+        QTest::newRow("result") << Page::Result << 15;
+        QTest::newRow("reference") << Page::Reference << 1;
+        QTest::newRow("about box") << Page::About << 7;
     }
     // The page and the frame around it, or the about box on its own.
     void everyVisibleControlHasAName() {
         QFETCH(Page, page);
         QFETCH(int, leastOwnControls);
-        QFETCH(QStringList, knownGaps);
         TestProgram program;
         program.Start();
 
@@ -194,14 +189,10 @@ private slots:
             QVERIFY(form);
             QVERIFY(form->isVisible());
             walk = WalkControls(program.frame(), *form);
+            // The window around the page is announced by the page's name.
+            QVERIFY(!form->parentWidget()->accessibleName().isEmpty());
         }
         QVERIFY2(walk.inside >= leastOwnControls, qPrintable(QString::number(walk.inside)));
-        for (const QString& gap : knownGaps) {
-            QEXPECT_FAIL("", qPrintable(gap + QStringLiteral(" has no accessible name yet")),
-                         Continue);
-            QVERIFY(!walk.unnamed.contains(gap));
-            walk.unnamed.removeAll(gap);
-        }
         QVERIFY2(walk.unnamed.isEmpty(), qPrintable(walk.unnamed.join(QStringLiteral(", "))));
     }
 
