@@ -1,5 +1,7 @@
 #include "ui/entryfields.h"
 
+#include <QTextDocument>
+
 namespace stavemere {
 
 void NameBox::focusInEvent(QFocusEvent* event) {
@@ -12,10 +14,12 @@ void NameBox::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
 }
 
+// The raw text, not toPlainText(): that one turns a no-break space into a space and a line
+// separator into a line feed. Only the paragraph breaks become CR LF.
 QString QuestionBox::text() const {
-    QString plain = toPlainText();
-    plain.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return plain;
+    QString raw = document()->toRawText();
+    raw.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
+    return raw;
 }
 
 void QuestionBox::setText(const QString& text) {
