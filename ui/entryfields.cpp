@@ -14,11 +14,13 @@ void NameBox::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
 }
 
-// The raw text, not toPlainText(): that one turns a no-break space into a space and a line
-// separator into a line feed. Only the paragraph breaks become CR LF.
+// The raw text, not toPlainText(), which turns a no-break space into a space. Both kinds of
+// line break the box holds (a paragraph break, and the line separator of Shift+Enter) become
+// CR LF.
 QString QuestionBox::text() const {
     QString raw = document()->toRawText();
     raw.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
+    raw.replace(QChar::LineSeparator, QLatin1String("\r\n"));
     return raw;
 }
 
