@@ -17,20 +17,20 @@ void RegisterFontSubstitutes() {
 }
 
 namespace {
-QFont MakeFont(const QString& family, FontSpec spec) {
+QFont MakeFont(const QString& family, FontSpec style) {
     QFont font(family);
-    font.setPointSizeF(spec.points);
-    font.setBold(spec.bold);
-    font.setUnderline(spec.underline);
+    font.setPointSizeF(style.points);
+    font.setBold(style.bold);
+    font.setUnderline(style.underline);
     return font;
 }
 } // namespace
 
-QFont Verdana(FontSpec spec) {
-    return MakeFont(QStringLiteral("Verdana"), spec);
+QFont Verdana(FontSpec style) {
+    return MakeFont(QStringLiteral("Verdana"), style);
 }
-QFont MsSansSerif(FontSpec spec) {
-    return MakeFont(QStringLiteral("MS Sans Serif"), spec);
+QFont MsSansSerif(FontSpec style) {
+    return MakeFont(QStringLiteral("MS Sans Serif"), style);
 }
 
 void ShrinkToWidth(QLabel& label, int width) {

@@ -16,8 +16,8 @@ struct FontSpec {
     bool underline = false;
 };
 
-QFont Verdana(FontSpec spec);
-QFont MsSansSerif(FontSpec spec);
+QFont Verdana(FontSpec style);
+QFont MsSansSerif(FontSpec style);
 
 // The stand-in faces run wider than the designed ones: a one-line caption that would run into
 // its neighbour steps its size down until it fits, keeping the control's place.
