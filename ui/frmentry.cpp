@@ -17,6 +17,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <limits>
 
 namespace stavemere {
 
@@ -113,6 +114,8 @@ void frmEntry::BuildControls() {
     m_txtName->setGeometry(PxRect(90, 270, 7245, 315));
     m_txtName->setFont(ControlFont());
     m_txtName->setAccessibleName(QStringLiteral("Name"));
+    // Whatever is pasted is kept whole; the line edit would otherwise cut it at 32,767.
+    m_txtName->setMaxLength(std::numeric_limits<int>::max());
     connect(m_txtName, &NameBox::gotFocus, this, &frmEntry::txtName_GotFocus);
     connect(m_txtName, &NameBox::keyDown, this, &frmEntry::txtName_KeyDown);
     m_cboDate = MakeList(frame1, "cboDate", {1830, 750, 1065, 315});

@@ -136,6 +136,9 @@ private slots:
                                                          << "Input Question"
                                                          << " Input Name"
                                                          << "Input Question";
+        const QString longName(40000, QLatin1Char('n'));
+        QTest::newRow("a name longer than a line edit's default limit")
+            << longName << "?" << longName << "?";
         QTest::newRow("kept as typed, line breaks included") << "  Ása  "
                                                              << "Will it\nend well?"
                                                              << "  Ása  "
