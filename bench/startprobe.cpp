@@ -1,4 +1,5 @@
 // The program's start-up as main() does it, quitting once the entry page is first painted.
+#include "app/applicationidentity.h"
 #include "app/form.h"
 #include "app/forms.h"
 #include "app/mdiform1.h"
@@ -9,10 +10,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Stavemere"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0"));
-    QApplication::setDesktopFileName(QStringLiteral("com.example.Stavemere"));
-    QApplication::setQuitOnLastWindowClosed(false);
+    stavemere::SetUpApplication();
 
     stavemere::Program program(stavemere::ProgramSeams::Real());
     program.Start();

@@ -1,0 +1,15 @@
+#include "app/applicationidentity.h"
+
+#include <QApplication>
+
+namespace stavemere {
+
+void SetUpApplication() {
+    QApplication::setApplicationName(QStringLiteral("Stavemere"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    // The taskbar matches the windows to their desktop entry and its icon.
+    QApplication::setDesktopFileName(QStringLiteral("com.example.Stavemere"));
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+} // namespace stavemere
