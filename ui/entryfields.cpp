@@ -1,17 +1,63 @@
 #include "ui/entryfields.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QTextDocument>
 
 namespace stavemere {
+
+namespace {
+// Qt 6.4's text boxes read the first format of whatever they are handed, and an empty
+// clipboard on X11 hands them data with no formats at all: only text is ever taken in.
+QString TextIn(const QMimeData* source) {
+    return source && source->hasText() ? source->text() : QString();
+}
+
+bool ClipboardHasText(QClipboard::Mode mode) {
+    return !TextIn(QGuiApplication::clipboard()->mimeData(mode)).isEmpty();
+}
+
+// A middle click pastes the primary selection where it lands; with nothing selected anywhere
+// it must not even move the caret.
+bool PastesNothing(const QMouseEvent& event) {
+    return event.button() == Qt::MiddleButton &&
+           QGuiApplication::clipboard()->supportsSelection() &&
+           !ClipboardHasText(QClipboard::Selection);
+}
+} // namespace
 
 void NameBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     emit gotFocus();
 }
 
+// The line edit's paste of nothing would still delete the selected text.
 void NameBox::keyPressEvent(QKeyEvent* event) {
     emit keyDown();
+    if (event->matches(QKeySequence::Paste) && !ClipboardHasText(QClipboard::Clipboard))
+        return event->accept();
     QLineEdit::keyPressEvent(event);
+}
+
+void NameBox::mousePressEvent(QMouseEvent* event) {
+    if (PastesNothing(*event))
+        return event->accept();
+    QLineEdit::mousePressEvent(event);
+}
+
+void NameBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (PastesNothing(*event))
+        return event->accept();
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void NameBox::dropEvent(QDropEvent* event) {
+    if (TextIn(event->mimeData()).isEmpty())
+        return event->ignore();
+    QLineEdit::dropEvent(event);
 }
 
 // The raw text, not toPlainText(), which turns a no-break space into a space. Both kinds of
@@ -31,6 +77,30 @@ void QuestionBox::setText(const QString& text) {
 void QuestionBox::focusInEvent(QFocusEvent* event) {
     QPlainTextEdit::focusInEvent(event);
     emit gotFocus();
+}
+
+void QuestionBox::mousePressEvent(QMouseEvent* event) {
+    if (PastesNothing(*event))
+        return event->accept();
+    QPlainTextEdit::mousePressEvent(event);
+}
+
+void QuestionBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (PastesNothing(*event))
+        return event->accept();
+    QPlainTextEdit::mouseReleaseEvent(event);
+}
+
+bool QuestionBox::canInsertFromMimeData(const QMimeData* source) const {
+    return !TextIn(source).isEmpty();
+}
+
+void QuestionBox::insertFromMimeData(const QMimeData* source) {
+    const QString text = TextIn(source);
+    if (text.isEmpty())
+        return;
+    insertPlainText(text);
+    ensureCursorVisible();
 }
 
 } // namespace stavemere

@@ -6,7 +6,8 @@
 namespace stavemere {
 
 // The name box: tells when it gains the focus (after its own focus handling) and when any
-// key goes down in it (before the key is handled).
+// key goes down in it (before the key is handled). A paste or drop that brings no text leaves
+// it as it is.
 class NameBox : public QLineEdit {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(NameBox)
@@ -21,10 +22,14 @@ signals:
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 };
 
 // The question box. Its text is read and written with CR LF line breaks, as the reading
-// writes them.
+// writes them. What is pasted or dropped goes in as plain text; nothing goes in, and nothing
+// changes, when the clipboard, the selection or the drop brings no text.
 class QuestionBox : public QPlainTextEdit {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(QuestionBox)
@@ -40,6 +45,10 @@ signals:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
 };
 
 } // namespace stavemere

@@ -1,5 +1,6 @@
 #include "app/stepbar.h"
 #include "app/webpages.h"
+#include "entrypage.h"
 #include "testprogram.h"
 #include "ui/entryfields.h"
 #include "ui/frmentry.h"
@@ -11,6 +12,7 @@
 #include <QtTest>
 
 using namespace stavemere;
+using stavemere::test::EntryPage;
 using stavemere::test::TestProgram;
 
 namespace {
@@ -18,24 +20,6 @@ namespace {
 class NextPage : public Form {
 public:
     using Form::Form;
-};
-
-struct EntryPage {
-    explicit EntryPage(TestProgram& program) : form(program.form<frmEntry>(FormId::Entry)) {}
-    template <typename T> T* get(const char* name) const {
-        return form->findChild<T*>(QLatin1String(name));
-    }
-    NameBox* name() const { return get<NameBox>("txtName"); }
-    QuestionBox* question() const { return get<QuestionBox>("txtQuestion"); }
-    QComboBox* list(const char* which) const { return get<QComboBox>(which); }
-    QRadioButton* rune(int i) const {
-        return get<QRadioButton>(qPrintable(QStringLiteral("optRune%1").arg(i)));
-    }
-    QRadioButton* spread(int i) const {
-        return get<QRadioButton>(qPrintable(QStringLiteral("optSpread%1").arg(i)));
-    }
-    QPushButton* button(const char* which) const { return get<QPushButton>(which); }
-    frmEntry* form;
 };
 
 void RegisterNextPages(TestProgram& program) {
@@ -241,7 +225,7 @@ private slots:
         TestProgram program;
         program.Start();
         EntryPage page(program);
-        QTest::mouseClick(page.get<QLabel>("Label1"), Qt::LeftButton);
+        QTest::mouseClick(page.get<QLabel>(QStringLiteral("Label1")), Qt::LeftButton);
         QCOMPARE(program.opened, QList<QUrl>{WebPages::HomePageUrl()});
         QTest::mouseClick(page.button("Command2"), Qt::LeftButton);
         TestProgram::Settle();
