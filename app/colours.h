@@ -13,7 +13,9 @@ namespace colours {
 inline constexpr ColourValue White = 0x00FFFFFF;
 inline constexpr ColourValue Black = 0x00000000;
 inline constexpr ColourValue Navy = 0x00800000;
-inline constexpr ColourValue Red = 0x000000FF;
+// The advertisements' red. The design's pure red (0x000000FF) reads at only 4.0 : 1 on white,
+// short of the 4.5 : 1 that body text needs; this is the nearest red that reads at 5 : 1.
+inline constexpr ColourValue AdvertRed = 0x000000E0;
 inline constexpr ColourValue Blue = 0x00FF0000;
 inline constexpr ColourValue ScrollBars = 0x80000000;
 inline constexpr ColourValue WindowBackground = 0x80000005;

@@ -1,10 +1,11 @@
 #include "app/program.h"
 
+#include "app/designpalette.h"
 #include "app/fonts.h"
 #include "app/mdiform1.h"
 #include "reading/randomsource.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 namespace stavemere {
 
@@ -15,6 +16,7 @@ ProgramSeams ProgramSeams::Real() {
 
 Program::Program(ProgramSeams seams) : m_seams(std::move(seams)), m_web(m_seams.openUrl) {
     RegisterFontSubstitutes();
+    QApplication::setPalette(DesignPalette());
     m_frame =
         std::make_unique<MDIForm1>(m_state, *m_seams.random, m_web, m_seams.processPendingEvents);
     QObject::connect(m_frame.get(), &MDIForm1::Closed, m_frame.get(), [this] { m_seams.quit(); });

@@ -48,7 +48,7 @@ LinkLabel* MakeAdvertLabel(QWidget* parent, const QRect& geometry) {
     label->setFont(Verdana({9.75, true, true}));
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setWordWrap(true);
-    SetTextColour(label, ColourFromValue(colours::Red));
+    SetTextColour(label, ColourFromValue(colours::AdvertRed));
     return label;
 }
 

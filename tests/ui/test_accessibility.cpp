@@ -5,6 +5,7 @@
 #include "app/forms.h"
 #include "app/mdiform1.h"
 #include "lore/spreadslots.h"
+#include "pagewalk.h"
 #include "testprogram.h"
 #include "ui/categorypage.h"
 #include "ui/frmabout.h"
@@ -29,11 +30,9 @@
 #include <functional>
 
 using namespace stavemere;
-using stavemere::test::TestProgram;
+using namespace stavemere::test;
 
 namespace {
-
-enum class Page { Entry, StoneType, Spread, Result, Reference, About };
 
 // What a screen reader announces for the widget.
 QString AccessibleName(QObject* object) {
@@ -99,60 +98,6 @@ Walk WalkControls(QWidget& window, const QWidget& page) {
     }
     walk.unnamed.sort();
     return walk;
-}
-
-// Runs the frame's "About Software" and hands the modal box to `act` while it is open.
-void WhileAboutBoxIsOpen(TestProgram& program, const std::function<void(QDialog&)>& act) {
-    bool acted = false;
-    QTimer::singleShot(0, [&] {
-        auto* about = qobject_cast<frmAbout*>(QApplication::activeModalWidget());
-        if (about) {
-            acted = true;
-            act(*about);
-            about->reject();
-        }
-    });
-    program.frame().mnuAbout_Click();
-    QVERIFY2(acted, "the about box did not open");
-}
-
-// Ticks the entry page's options (5 is "Select Later") and presses Next.
-void LeaveEntry(TestProgram& program, int stone, int spread) {
-    auto* entry = program.form<frmEntry>(FormId::Entry);
-    entry->findChild<QRadioButton*>(QStringLiteral("optRune%1").arg(stone))->click();
-    entry->findChild<QRadioButton*>(QStringLiteral("optSpread%1").arg(spread))->click();
-    entry->cmdNext_Click();
-    TestProgram::Settle();
-}
-
-// Walks the wizard to `page` and returns the form that shows it.
-Form* Open(TestProgram& program, Page page) {
-    switch (page) {
-    case Page::Entry:
-        return program.form<Form>(FormId::Entry);
-    case Page::StoneType:
-        LeaveEntry(program, 5, 5);
-        return program.form<Form>(FormId::Runes);
-    case Page::Spread:
-        LeaveEntry(program, 5, 5);
-        program.form<CategoryPage>(FormId::Runes)->picCatagory_Click(2);
-        TestProgram::Settle();
-        return program.form<Form>(FormId::Spread);
-    case Page::Result:
-        LeaveEntry(program, 5, 5);
-        program.form<CategoryPage>(FormId::Runes)->picCatagory_Click(2);
-        TestProgram::Settle();
-        program.form<CategoryPage>(FormId::Spread)->picCatagory_Click(0);
-        TestProgram::Settle();
-        return program.form<Form>(FormId::Result);
-    case Page::Reference:
-        program.frame().mnuViewAll_Click();
-        TestProgram::Settle();
-        return program.form<Form>(FormId::All);
-    case Page::About:
-        break;
-    }
-    return nullptr;
 }
 
 } // namespace
