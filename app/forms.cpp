@@ -58,6 +58,7 @@ void Forms::Show(FormId id) {
     auto* subWindow = qobject_cast<QMdiSubWindow*>(form.parentWidget());
     subWindow->show();
     m_clientArea.setActiveSubWindow(subWindow);
+    emit pageShown();
 }
 
 void Forms::Unload(FormId id) {

@@ -41,6 +41,10 @@ public:
     Form* Loaded(FormId id) const;
     int LoadedCount() const;
 
+signals:
+    // A page has been shown in place of whatever was there.
+    void pageShown();
+
 private:
     void Activated(QMdiSubWindow* subWindow);
 

@@ -1,6 +1,7 @@
 #include "app/mdiform1.h"
 
 #include "app/bannerbar.h"
+#include "app/doubleclickguard.h"
 #include "app/formfactories.h"
 #include "app/stepbar.h"
 #include "app/stonepictures.h"
@@ -40,6 +41,8 @@ MDIForm1::MDIForm1(WizardState& state, RandomSource& random, const WebPages& web
     setCentralWidget(BuildClientArea());
     resize(Px(FrameInsideWidth), Px(FrameInsideHeight) + menuBar()->sizeHint().height());
     RegisterForms(m_forms, m_context);
+    auto* guard = new DoubleClickGuard(*m_clientArea, this);
+    connect(&m_forms, &Forms::pageShown, guard, &DoubleClickGuard::PageReplaced);
 }
 
 MDIForm1::~MDIForm1() = default;

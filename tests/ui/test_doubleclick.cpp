@@ -1,0 +1,142 @@
+// Many people double-click buttons out of habit. A page that has just replaced another must
+// not act on the rest of that double click; single clicks, however quick, act as always.
+// The clicks go through the frame's window, so the toolkit itself tells double clicks apart
+// by the desktop's interval and distance.
+#include "entrypage.h"
+#include "pagewalk.h"
+#include "testprogram.h"
+#include "ui/categoryframe.h"
+#include "ui/frmresult.h"
+
+#include <QLabel>
+#include <QTextEdit>
+#include <QtTest>
+
+using namespace stavemere;
+using namespace stavemere::test;
+
+namespace {
+// Where the centre of `widget` lies in the frame's window.
+QPoint InFrame(TestProgram& program, const QWidget& widget) {
+    return program.frame().windowHandle()->mapFromGlobal(
+        widget.mapToGlobal(widget.rect().center()));
+}
+
+QPoint InFrame(TestProgram& program, const QWidget& widget, QPoint at) {
+    return program.frame().windowHandle()->mapFromGlobal(widget.mapToGlobal(at));
+}
+
+void DoubleClickAt(TestProgram& program, QPoint at) {
+    QTest::mouseDClick(program.frame().windowHandle(), Qt::LeftButton, {}, at);
+    TestProgram::Settle();
+}
+
+// Near the lower right corner of Next, where "Start Again" lies once the reading shows.
+QPoint OnNextAndStartAgain(TestProgram& program, const QWidget& next) {
+    return InFrame(program, next, next.rect().bottomRight() - QPoint(6, 3));
+}
+
+// Ticks Jade and the Cross on the entry page and double-clicks Next where "Start Again" will be.
+QPoint DoubleClickNext(TestProgram& program) {
+    const EntryPage page(program);
+    page.rune(2)->click();
+    page.spread(0)->click();
+    const QPoint at = OnNextAndStartAgain(program, *page.button("cmdNext"));
+    DoubleClickAt(program, at);
+    return at;
+}
+
+bool Covers(TestProgram& program, const QWidget& widget, QPoint inFrame) {
+    const QPoint global = program.frame().windowHandle()->mapToGlobal(inFrame);
+    return widget.rect().contains(widget.mapFromGlobal(global));
+}
+
+// A click that follows the last one at once, as quick as a double click would be.
+void QuickClickAt(TestProgram& program, QPoint at) {
+    QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+    QTest::mouseClick(program.frame().windowHandle(), Qt::LeftButton, {}, at);
+    TestProgram::Settle();
+}
+
+QLabel* StonePicture(TestProgram& program, int stone) {
+    return program.form<CategoryPage>(FormId::Runes)->Category(stone)->picture();
+}
+} // namespace
+
+class DoubleClickTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Next and the result window's "Start Again" lie under the same place of the frame.
+    void doubleClickOnNextKeepsTheReading() {
+        TestProgram program;
+        program.Start();
+        const QPoint at = DoubleClickNext(program);
+
+        auto* result = program.form<frmResult>(FormId::Result);
+        QVERIFY2(result, "the reading was thrown away");
+        QVERIFY(Covers(program, *result->findChild<QWidget*>(QStringLiteral("Command1")), at));
+        QVERIFY(!program.forms().IsLoaded(FormId::Entry));
+        QVERIFY(program.state().ReadingShown);
+        QVERIFY(result->RichTextBox1()->toPlainText().contains(QStringLiteral("Cross: ")));
+    }
+
+    // The spread under the pointer on the page that replaces the stones is not chosen.
+    void doubleClickOnAStoneChoosesNoSpread() {
+        TestProgram program;
+        program.Start();
+        Open(program, Page::StoneType);
+        const QPoint at = InFrame(program, *StonePicture(program, 2));
+        DoubleClickAt(program, at);
+
+        QCOMPARE(program.state().StoneType, StoneType(2));
+        QCOMPARE(program.state().SpreadType, SpreadNotChosen);
+        auto* spreads = program.form<CategoryPage>(FormId::Spread);
+        QVERIFY(spreads);
+        QVERIFY(Covers(program, *spreads->Category(1)->picture(), at)); // the Diamond
+        QVERIFY(!program.forms().IsLoaded(FormId::Result));
+    }
+
+    // Two clicks a double click's interval apart but far from each other are two clicks.
+    void quickClickElsewhereActs() {
+        TestProgram program;
+        program.Start();
+        Open(program, Page::StoneType);
+        QTest::mouseClick(program.frame().windowHandle(), Qt::LeftButton, {},
+                          InFrame(program, *StonePicture(program, 2)));
+        TestProgram::Settle();
+        auto* spreads = program.form<CategoryPage>(FormId::Spread);
+        QVERIFY(spreads);
+        QuickClickAt(program, InFrame(program, *spreads->Category(4)->picture()));
+
+        QCOMPARE(program.state().SpreadType, SpreadType(4));
+        QVERIFY(program.forms().IsLoaded(FormId::Result));
+    }
+
+    // Once a double click is over, the new page takes clicks in the same place again.
+    void nextClickOnTheNewPageActs() {
+        TestProgram program;
+        program.Start();
+        const QPoint at = DoubleClickNext(program);
+        QVERIFY(program.forms().IsLoaded(FormId::Result));
+
+        QTest::mouseClick(program.frame().windowHandle(), Qt::LeftButton, {}, at);
+        TestProgram::Settle();
+        QVERIFY2(program.forms().IsLoaded(FormId::Entry), "Start Again did not restart");
+        QVERIFY(!program.forms().IsLoaded(FormId::Result));
+    }
+
+    // A double click within one page is the page's own: in the name box it selects a word.
+    void doubleClickWithinAPageIsUntouched() {
+        TestProgram program;
+        program.Start();
+        const EntryPage page(program);
+        page.name()->setText(QStringLiteral("Sigrun Odinsdottir"));
+        DoubleClickAt(program,
+                      InFrame(program, *page.name(), QPoint(8, page.name()->height() / 2)));
+        QCOMPARE(page.name()->selectedText(), QStringLiteral("Sigrun"));
+    }
+};
+
+QTEST_MAIN(DoubleClickTest)
+#include "test_doubleclick.moc"
