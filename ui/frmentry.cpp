@@ -10,8 +10,8 @@
 #include "app/wizardstate.h"
 #include "ui/controls.h"
 #include "ui/entryfields.h"
+#include "ui/optiongroup.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLocale>
@@ -72,7 +72,6 @@ template <std::size_t N>
 std::array<QRadioButton*, N> MakeOptions(QGroupBox* frame, const char* name,
                                          const std::array<Option, N>& options) {
     std::array<QRadioButton*, N> buttons{};
-    auto* group = new QButtonGroup(frame);
     for (std::size_t i = 0; i < N; ++i) {
         auto* button = new QRadioButton(QString::fromLatin1(options[i].caption), frame);
         button->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(name)).arg(i));
@@ -80,9 +79,9 @@ std::array<QRadioButton*, N> MakeOptions(QGroupBox* frame, const char* name,
         button->setFont(ControlFont());
         button->setAutoFillBackground(true);
         SetBackgroundColour(button, Qt::white);
-        group->addButton(button, int(i));
         buttons[i] = button;
     }
+    new OptionGroup({buttons.begin(), buttons.end()}, frame);
     return buttons;
 }
 

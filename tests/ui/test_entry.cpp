@@ -5,6 +5,7 @@
 #include "ui/entryfields.h"
 #include "ui/frmentry.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -205,20 +206,80 @@ private slots:
         QCOMPARE(program.state().UserName, std::u16string(u"kept"));
     }
 
+    // Tab goes through the page in its order, and each option group is one stop: its selected
+    // option. Shift+Tab goes back the same way.
     void tabOrderFollowsThePage() {
         TestProgram program;
         program.Start();
         EntryPage page(program);
-        const QStringList expected{"cboDate", "cboMonth", "cboYear", "txtQuestion", "optRune0"};
-        QWidget* widget = page.name();
-        for (const QString& next : expected) {
-            widget = widget->nextInFocusChain();
-            while (!(widget->focusPolicy() & Qt::TabFocus))
-                widget = widget->nextInFocusChain();
-            QCOMPARE(widget->objectName(), next);
-        }
-        QCOMPARE(page.button("Command2")->nextInFocusChain(), page.button("Command1"));
-        QCOMPARE(page.button("Command1")->nextInFocusChain(), page.button("cmdNext"));
+        page.rune(2)->click();
+        const QStringList forward{"cboDate",    "cboMonth", "cboYear",  "txtQuestion", "optRune2",
+                                  "optSpread5", "Command2", "Command1", "cmdNext"};
+        const auto walk = [](Qt::Key key, Qt::KeyboardModifiers modifiers, qsizetype steps) {
+            QStringList visited;
+            for (qsizetype i = 0; i < steps; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+                visited << QApplication::focusWidget()->objectName();
+            }
+            return visited;
+        };
+        page.name()->setFocus();
+        QCOMPARE(walk(Qt::Key_Tab, Qt::NoModifier, forward.size()), forward);
+        QStringList backward(forward.rbegin() + 1, forward.rend());
+        backward << QStringLiteral("txtName");
+        QCOMPARE(walk(Qt::Key_Backtab, Qt::ShiftModifier, backward.size()), backward);
+    }
+
+    // Within a group the arrows select the option before or after, and stop at either end.
+    void arrowsSelectWithinAGroup_data() {
+        QTest::addColumn<bool>("spreads");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("rune: Select Later, left") << false << 5 << Qt::Key_Left << 4;
+        QTest::newRow("rune: Select Later, up") << false << 5 << Qt::Key_Up << 4;
+        QTest::newRow("rune: Select Later, right stays") << false << 5 << Qt::Key_Right << 5;
+        QTest::newRow("rune: Gold, left stays") << false << 0 << Qt::Key_Left << 0;
+        QTest::newRow("rune: Gold, down") << false << 0 << Qt::Key_Down << 1;
+        QTest::newRow("spread: Fork, right") << true << 2 << Qt::Key_Right << 3;
+        QTest::newRow("spread: Fork, left") << true << 2 << Qt::Key_Left << 1;
+        QTest::newRow("spread: Single, down") << true << 4 << Qt::Key_Down << 5;
+    }
+    void arrowsSelectWithinAGroup() {
+        QFETCH(bool, spreads);
+        QFETCH(int, from);
+        QFETCH(Qt::Key, key);
+        QFETCH(int, selected);
+        TestProgram program;
+        program.Start();
+        EntryPage page(program);
+        const auto option = [&](int i) { return spreads ? page.spread(i) : page.rune(i); };
+        option(from)->click();
+        page.name()->setFocus(); // and Tab on into the group
+        for (int stop = 0; stop < 8 && QApplication::focusWidget() != option(from); ++stop)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), option(from));
+
+        QTest::keyClick(option(from), key);
+        QVERIFY(option(selected)->isChecked());
+        QCOMPARE(QApplication::focusWidget(), option(selected));
+        QCOMPARE(spreads ? program.state().SpreadType : program.state().StoneType, selected);
+    }
+
+    // Enter on an option presses no button: the page stays, nothing is stored.
+    void enterOnAnOptionPressesNothing() {
+        TestProgram program;
+        program.Start();
+        EntryPage page(program);
+        page.spread(3)->click();
+        page.spread(3)->setFocus();
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+            QTest::keyClick(page.spread(3), key);
+        TestProgram::Settle();
+        QVERIFY(program.forms().IsLoaded(FormId::Entry));
+        QCOMPARE(program.forms().LoadedCount(), 1);
+        QCOMPARE(program.state().SpreadType, SpreadType(3));
+        QCOMPARE(program.state().UserBirthDate, std::u16string());
     }
 
     void advertOpensTheHomePageAndExitEnds() {
