@@ -129,9 +129,10 @@ void MDIForm1::MDIForm_Load() {
     if (m_context.state.FramePlaced)
         return;
     m_context.state.FramePlaced = true;
+    // The free area, not the whole screen: a panel at the top would cover the title bar, and a
+    // second monitor does not start at x = 0.
     if (const QScreen* screen = this->screen())
-        move(FramePlacement(screen->geometry().width(), frameGeometry().width()) +
-             QPoint(0, screen->geometry().top()));
+        PlaceFrame(*this, screen->availableGeometry());
     m_forms.Show(FormId::Entry);
 }
 

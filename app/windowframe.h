@@ -2,6 +2,7 @@
 
 #include <QPoint>
 
+class QRect;
 class QWidget;
 
 namespace stavemere {
@@ -10,7 +11,12 @@ namespace stavemere {
 // the border still resizes it and it can still be minimised.
 void FixWindowFrame(QWidget& window);
 
-// Top of the screen, centred across it; the left edge goes negative on a narrow screen.
-QPoint FramePlacement(int screenWidth, int frameWidth);
+// Where the frame's outer top-left goes: the top of the free area, centred across it; on an
+// area narrower than the frame the left edge goes past the area's by as much as the right.
+QPoint FramePlacement(const QRect& available, int frameWidth);
+
+// Places a top-level window at FramePlacement by its outer width, border included: now, and
+// again as soon as a window manager has put its border round it.
+void PlaceFrame(QWidget& window, const QRect& available);
 
 } // namespace stavemere

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
+#include <cstdlib>
 
 using namespace stavemere;
 using stavemere::test::TestProgram;
@@ -48,18 +49,46 @@ private slots:
     }
 
     void placesTheFrameAtTheTopCentre_data() {
-        QTest::addColumn<int>("screenWidth");
+        QTest::addColumn<QRect>("available");
         QTest::addColumn<int>("frameWidth");
         QTest::addColumn<QPoint>("expected");
-        QTest::newRow("wide screen") << 1280 << 761 << QPoint(260, 0);
-        QTest::newRow("exact fit") << 761 << 761 << QPoint(0, 0);
-        QTest::newRow("narrow screen sticks out both sides") << 640 << 761 << QPoint(-61, 0);
+        QTest::newRow("wide screen") << QRect(0, 0, 1280, 1024) << 761 << QPoint(260, 0);
+        QTest::newRow("exact fit") << QRect(0, 0, 761, 600) << 761 << QPoint(0, 0);
+        QTest::newRow("narrow screen sticks out both sides")
+            << QRect(0, 0, 640, 480) << 761 << QPoint(-61, 0);
+        QTest::newRow("second monitor to the right")
+            << QRect(1280, 0, 1024, 768) << 761 << QPoint(1412, 0);
+        QTest::newRow("narrow monitor to the left")
+            << QRect(-640, 0, 640, 480) << 761 << QPoint(-701, 0);
+        QTest::newRow("panel along the top") << QRect(0, 24, 1280, 1000) << 761 << QPoint(260, 24);
     }
     void placesTheFrameAtTheTopCentre() {
-        QFETCH(int, screenWidth);
+        QFETCH(QRect, available);
         QFETCH(int, frameWidth);
         QFETCH(QPoint, expected);
-        QCOMPARE(FramePlacement(screenWidth, frameWidth), expected);
+        QCOMPARE(FramePlacement(available, frameWidth), expected);
+    }
+
+    // The offscreen platform draws a thin border once the frame is shown, as a window manager
+    // does; the frame is centred with it, not by its bare width from before the show.
+    void centresTheFrameWithItsBorder() {
+        TestProgram program;
+        program.Start();
+        const MDIForm1& frame = program.frame();
+        const QRect outer = frame.frameGeometry();
+        if (outer.width() == frame.width())
+            QSKIP("this platform puts no border round the frame");
+        const QRect available = frame.screen()->availableGeometry();
+        const int offCentreTimesTwo =
+            (2 * outer.left() + outer.width()) - (2 * available.left() + available.width());
+        QVERIFY2(
+            std::abs(offCentreTimesTwo) <= 1,
+            qPrintable(QStringLiteral("frame %1 px wide at x = %2 on an area %3 px wide at x = %4")
+                           .arg(outer.width())
+                           .arg(outer.left())
+                           .arg(available.width())
+                           .arg(available.left())));
+        QCOMPARE(outer.top(), available.top());
     }
 
     void secondLoadKeepsPlaceAndShowsNoEntryPage() {
