@@ -1,38 +1,28 @@
-# Builds the .deb from this build tree, unpacks it with dpkg -x into an empty root and checks
-# that a desktop would find the program, its entry and its icons there.
-#   cmake -DCPACK_CONFIG=... -DWORK_DIR=... -DAPP_ID=... -P check_package.cmake
+# Checks the package built by build_package.cmake: its fields, and that a desktop would find the
+# program, its entry and its icons in the unpacked root, and Debian its documents.
+#   cmake -DWORK_DIR=... -DAPP_ID=... -P check_package.cmake
 cmake_minimum_required(VERSION 3.25)
 
-file(REMOVE_RECURSE ${WORK_DIR})
-file(MAKE_DIRECTORY ${WORK_DIR}/root)
-
-execute_process(COMMAND cpack --config ${CPACK_CONFIG} -B ${WORK_DIR}
-                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "cpack failed:\n${output}")
-endif()
 file(GLOB packages ${WORK_DIR}/*.deb)
-list(LENGTH packages count)
-if(NOT count EQUAL 1)
-  message(FATAL_ERROR "expected one .deb in ${WORK_DIR}, found: ${packages}")
-endif()
-
-execute_process(COMMAND dpkg-deb -x ${packages} ${WORK_DIR}/root RESULT_VARIABLE result)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "dpkg -x could not unpack ${packages}")
-endif()
-execute_process(COMMAND dpkg-deb --field ${packages} Package Depends OUTPUT_VARIABLE fields)
+execute_process(COMMAND dpkg-deb --field ${packages} Package Section Depends
+                OUTPUT_VARIABLE fields)
 message(STATUS "${fields}")
 if(NOT fields MATCHES "Package: stavemere" OR NOT fields MATCHES "libqt6widgets6")
   message(FATAL_ERROR "the package's name or its Qt dependency is missing:\n${fields}")
 endif()
+# A games section promises a program in /usr/games, where the shell finds it too.
+if(NOT fields MATCHES "Section: games")
+  message(FATAL_ERROR "the package is not in the games section:\n${fields}")
+endif()
 
 set(root ${WORK_DIR}/root/usr)
 set(missing "")
-if(NOT EXISTS ${root}/bin/stavemere OR IS_DIRECTORY ${root}/bin/stavemere)
-  list(APPEND missing bin/stavemere)
+if(NOT EXISTS ${root}/games/stavemere OR IS_DIRECTORY ${root}/games/stavemere)
+  list(APPEND missing games/stavemere)
 endif()
-foreach(file share/applications/${APP_ID}.desktop share/metainfo/${APP_ID}.metainfo.xml)
+foreach(file share/applications/${APP_ID}.desktop share/metainfo/${APP_ID}.metainfo.xml
+             share/man/man6/stavemere.6.gz share/doc/stavemere/copyright
+             share/doc/stavemere/changelog.gz)
   if(NOT EXISTS ${root}/${file})
     list(APPEND missing ${file})
   endif()
@@ -61,5 +51,5 @@ endif()
 # The entry must start the installed program and name the installed icon.
 file(STRINGS ${root}/share/applications/${APP_ID}.desktop entry)
 if(NOT "Exec=stavemere" IN_LIST entry OR NOT "Icon=stavemere" IN_LIST entry)
-  message(FATAL_ERROR "the desktop entry does not start bin/stavemere with its icon: ${entry}")
+  message(FATAL_ERROR "the desktop entry does not start games/stavemere with its icon: ${entry}")
 endif()
