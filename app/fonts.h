@@ -23,4 +23,8 @@ QFont MsSansSerif(FontSpec style);
 // its neighbour steps its size down until it fits, keeping the control's place.
 void ShrinkToWidth(QLabel& label, int width);
 
+// Captions that belong together share one size: the largest, up to `designPoints`, at which
+// each fits the box its label has now (wrapped, if the label wraps). No box has to grow.
+void FitCommonSize(const QList<QLabel*>& labels, double designPoints);
+
 } // namespace stavemere

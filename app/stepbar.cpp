@@ -30,6 +30,8 @@ constexpr std::array<StepLabel, StepBar::LabelCount> StepLabels{{
 
 constexpr int BarHeight = 435;
 constexpr int LabelTop = 30;
+constexpr double CaptionPoints = 15.75;
+constexpr int CaptionGap = 4; // pixels between a caption and the next, so ">>" never touches
 } // namespace
 
 StepBar::StepBar(QWidget* parent) : QWidget(parent) {
@@ -45,12 +47,25 @@ StepBar::StepBar(QWidget* parent) : QWidget(parent) {
         const StepLabel& step = StepLabels[i];
         auto* label = new QLabel(QString::fromLatin1(step.caption), this);
         label->setObjectName(QStringLiteral("lblScreenInfo%1").arg(i));
-        label->setFont(Verdana({15.75, true}));
+        label->setFont(Verdana({CaptionPoints, true}));
         label->move(PxPoint(step.left, LabelTop));
-        label->adjustSize();
         label->setVisible(step.visibleAtStart);
         m_labels[i] = label;
     }
+    FitCaptions();
+}
+
+// Each caption must end before the next one starts: the trail shares the largest size at which
+// every caption fits its room, each then sized to its caption.
+void StepBar::FitCaptions() {
+    for (std::size_t i = 0; i + 1 < m_labels.size(); ++i) {
+        QLabel* label = m_labels[i];
+        label->resize(m_labels[i + 1]->x() - CaptionGap - label->x(), label->sizeHint().height());
+    }
+    m_labels.back()->adjustSize(); // the last has the rest of the bar
+    FitCommonSize({m_labels.begin(), m_labels.end()}, CaptionPoints);
+    for (QLabel* label : m_labels)
+        label->adjustSize();
 }
 
 void StepBar::SetLabelsVisible(int first, int last, bool visible) {

@@ -23,6 +23,8 @@ public:
     QString VisibleTrail() const;
 
 private:
+    void FitCaptions();
+
     std::array<QLabel*, LabelCount> m_labels{};
 };
 

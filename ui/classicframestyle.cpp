@@ -30,7 +30,9 @@ QRect ClassicFrameStyle::subControlRect(ComplexControl control, const QStyleOpti
     const int lineY = metrics.height() / 2;
     switch (subControl) {
     case SC_GroupBoxLabel:
-        return {CaptionIndent, 0, metrics.horizontalAdvance(frame->text) + 2 * CaptionPadding,
+        // Measured as shown: "&&" shows one ampersand.
+        return {CaptionIndent, 0,
+                metrics.size(Qt::TextShowMnemonic, frame->text).width() + 2 * CaptionPadding,
                 metrics.height()};
     case SC_GroupBoxFrame:
         return option->rect.adjusted(0, lineY, 0, 0);

@@ -9,11 +9,9 @@
 #include "ui/controls.h"
 #include "ui/pagetexts.h"
 
-#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <algorithm>
 #include <array>
 
 namespace stavemere {
@@ -50,36 +48,6 @@ const QString Caption = QStringLiteral("Stavemere v1.0");
 const QString CoBrandOffer = QStringLiteral("Co-brand this software for your site.  Increase "
                                             "loyalty and traffic to your site. Put your site's "
                                             "name &  link here.");
-
-// The face standing in for MS Sans Serif runs wider than the design's. All captions share one
-// size, the largest up to the design's at which each fits its box, so no box has to grow.
-constexpr double SmallestPoints = 6.5;
-constexpr double PointStep = 0.25;
-
-bool Fits(const QLabel& label, double points) {
-    QFont font = label.font();
-    font.setPointSizeF(points);
-    const QRect room = label.contentsRect();
-    const int flags = Qt::AlignLeft | Qt::AlignTop | (label.wordWrap() ? Qt::TextWordWrap : 0);
-    const QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, room.width(), QWIDGETSIZE_MAX),
-                                                         flags, label.text());
-    return needed.width() <= room.width() && needed.height() <= room.height();
-}
-
-void FitCaptions(const QList<QLabel*>& labels, double designPoints) {
-    double points = designPoints;
-    const auto allFit = [&labels](double size) {
-        return std::all_of(labels.begin(), labels.end(),
-                           [size](const QLabel* label) { return Fits(*label, size); });
-    };
-    while (points - PointStep >= SmallestPoints && !allFit(points))
-        points -= PointStep;
-    for (QLabel* label : labels) {
-        QFont font = label->font();
-        font.setPointSizeF(points);
-        label->setFont(font);
-    }
-}
 
 QString FromView(std::u16string_view text) {
     return QString::fromStdU16String(std::u16string(text));
@@ -152,7 +120,8 @@ void frmAbout::BuildControls() {
         MakeLink(this, QStringLiteral("lblCoBrand"),
                  QStringLiteral("Click Here for more info on Co-branding."), lblCoBrandPlace);
     connect(lblCoBrand, &LinkLabel::clicked, this, &frmAbout::lblCoBrand_Click);
-    FitCaptions({lblTitle, label1, lblHomePage, label3, lblCoBrand}, font().pointSizeF());
+    // The face standing in for MS Sans Serif runs wider than the design's.
+    FitCommonSize({lblTitle, label1, lblHomePage, label3, lblCoBrand}, font().pointSizeF());
 
     for (std::size_t i = 0; i < Line2.size(); ++i) {
         auto* line = new QFrame(this);

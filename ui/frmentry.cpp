@@ -17,6 +17,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <limits>
 
 namespace stavemere {
@@ -68,6 +69,17 @@ QString NumberText(int number) {
     return QLatin1Char(' ') + QString::number(number);
 }
 
+// The spread options are designed 13 px high, a pixel less than the style's circle: they grow
+// to the circle's height, keeping their middle, so that it is not cut off.
+QRect TallEnoughForItsCircle(const QRadioButton& button, QRect geometry) {
+    const int circle =
+        button.style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, &button);
+    const int missing = circle - geometry.height();
+    if (missing > 0)
+        geometry.adjust(0, -missing / 2, 0, missing - missing / 2);
+    return geometry;
+}
+
 template <std::size_t N>
 std::array<QRadioButton*, N> MakeOptions(QGroupBox* frame, const char* name,
                                          const std::array<Option, N>& options) {
@@ -75,7 +87,7 @@ std::array<QRadioButton*, N> MakeOptions(QGroupBox* frame, const char* name,
     for (std::size_t i = 0; i < N; ++i) {
         auto* button = new QRadioButton(QString::fromLatin1(options[i].caption), frame);
         button->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(name)).arg(i));
-        button->setGeometry(Px(options[i].twips));
+        button->setGeometry(TallEnoughForItsCircle(*button, Px(options[i].twips)));
         button->setFont(ControlFont());
         button->setAutoFillBackground(true);
         SetBackgroundColour(button, Qt::white);

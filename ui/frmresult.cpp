@@ -50,17 +50,24 @@ constexpr std::array<SlotPlace, GridSlotCount> SlotPlaces{{
 constexpr int SlotWidth = 1695;
 constexpr int SlotHeight = 2265;
 
+// The labels lie over the stone picture at their design size; their black shows only behind a
+// caption, so a slot not yet cast shows its blank card alone.
 QLabel* MakeSlotLabel(QWidget* box, const QString& name, const QColor& text, bool visible) {
     auto* label = new QLabel(box);
     label->setObjectName(name);
     label->setFont(Verdana({8.25, true}));
-    label->setAutoFillBackground(true);
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, Qt::black);
     palette.setColor(QPalette::WindowText, text);
     label->setPalette(palette);
     label->setVisible(visible);
     return label;
+}
+
+void SetCaption(QLabel& label, const QString& caption) {
+    label.setText(caption);
+    label.setAutoFillBackground(true);
+    label.adjustSize();
 }
 
 QImage NoPicture(PictureRef) {
@@ -132,10 +139,10 @@ void frmResult::BuildSlots(QWidget* container) {
         slot.picture->hide();
         slot.name =
             MakeSlotLabel(slot.picture, QStringLiteral("lblStoneName%1").arg(i), Qt::white, false);
-        slot.name->move(PxPoint(place.nameLeft, place.nameTop));
+        slot.name->setGeometry(PxRect(place.nameLeft, place.nameTop, 825, 195));
         slot.facing =
             MakeSlotLabel(slot.picture, QStringLiteral("lblFacing%1").arg(i), lightOrange, true);
-        slot.facing->move(PxPoint(place.nameLeft, place.facingTop));
+        slot.facing->setGeometry(PxRect(place.nameLeft, place.facingTop, 1140, 195));
     }
 }
 
@@ -202,8 +209,7 @@ void frmResult::ShowStoneInSlot(GridSlot slot, RuneIndex rune, Facing facing) {
     const WizardState& state = Context().state;
     QLabel* name = lblStoneName(slot);
     QLabel* facingLabel = lblFacing(slot);
-    name->setText(QString::fromStdU16String(std::u16string(state.Lore.RuneNames[rune])));
-    name->adjustSize();
+    SetCaption(*name, QString::fromStdU16String(std::u16string(state.Lore.RuneNames[rune])));
     name->show();
 
     QPixmap picture = Context().frame.imlStones().StonePicture(state.StoneType, rune);
@@ -212,10 +218,10 @@ void frmResult::ShowStoneInSlot(GridSlot slot, RuneIndex rune, Facing facing) {
         facingLabel->hide();
         break;
     case Merkstave:
-        facingLabel->setText(QStringLiteral("Merkstave"));
+        SetCaption(*facingLabel, QStringLiteral("Merkstave"));
         break;
     case Reversed: {
-        facingLabel->setText(QStringLiteral("Reversed"));
+        SetCaption(*facingLabel, QStringLiteral("Reversed"));
         // Mirrored about the horizontal axis, not turned: left and right stay in place.
         QImage flipped = picture.toImage().mirrored(false, true);
         flipped.setDevicePixelRatio(picture.devicePixelRatio());

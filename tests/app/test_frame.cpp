@@ -91,6 +91,24 @@ private slots:
         QCOMPARE(outer.top(), available.top());
     }
 
+    // With the whole trail shown, every caption is whole, all share one size, and each ends
+    // a few pixels before the next begins (">>" used to touch "Enter Data").
+    void stepBarCaptionsStandApart() {
+        TestProgram program;
+        program.Start();
+        StepBar& bar = program.frame().stepBar();
+        bar.SetLabelsVisible(3, 8, true);
+        for (int i = 0; i < StepBar::LabelCount; ++i) {
+            const QLabel* label = bar.lblScreenInfo(i);
+            QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
+            QCOMPARE(label->font().pointSizeF(), bar.lblScreenInfo(0)->font().pointSizeF());
+            if (i + 1 < StepBar::LabelCount)
+                QVERIFY2(label->geometry().right() + 4 < bar.lblScreenInfo(i + 1)->x(),
+                         qPrintable(label->text()));
+        }
+        QVERIFY(bar.lblScreenInfo(8)->geometry().right() < bar.width());
+    }
+
     void secondLoadKeepsPlaceAndShowsNoEntryPage() {
         TestProgram program;
         program.Start();

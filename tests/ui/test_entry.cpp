@@ -7,9 +7,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QtTest>
 
 using namespace stavemere;
@@ -280,6 +283,40 @@ private slots:
         QCOMPARE(program.forms().LoadedCount(), 1);
         QCOMPARE(program.state().SpreadType, SpreadType(3));
         QCOMPARE(program.state().UserBirthDate, std::u16string());
+    }
+
+    // Every option shows its whole circle (the spread options are designed a pixel lower).
+    void optionsShowTheirWholeCircle() {
+        TestProgram program;
+        program.Start();
+        EntryPage page(program);
+        for (int i = 0; i < frmEntry::OptionCount; ++i)
+            for (QRadioButton* option : {page.rune(i), page.spread(i)}) {
+                QStyleOptionButton look;
+                look.initFrom(option);
+                const QRect circle =
+                    option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &look, option);
+                QVERIFY2(option->rect().contains(circle), qPrintable(option->objectName()));
+            }
+    }
+
+    // A frame's caption breaks the frame line just around its text, "&&" shown as one "&".
+    void frameCaptionsSitTightInTheirLine() {
+        TestProgram program;
+        program.Start();
+        EntryPage page(program);
+        const QList<QGroupBox*> frames = page.form->findChildren<QGroupBox*>();
+        QCOMPARE(frames.size(), 4);
+        for (QGroupBox* frame : frames) {
+            QStyleOptionGroupBox look;
+            look.initFrom(frame);
+            look.text = frame->title();
+            const QRect caption = frame->style()->subControlRect(QStyle::CC_GroupBox, &look,
+                                                                 QStyle::SC_GroupBoxLabel, frame);
+            const int shown =
+                frame->fontMetrics().size(Qt::TextShowMnemonic, frame->title()).width();
+            QVERIFY2(caption.width() - shown <= 6, qPrintable(frame->title()));
+        }
     }
 
     void advertOpensTheHomePageAndExitEnds() {

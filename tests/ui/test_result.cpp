@@ -218,6 +218,33 @@ private slots:
 
     // A command that arrives while the stones are being cast stops the cast at once; the
     // command completes and nothing of the unloaded window is touched again.
+    // While the cast goes on, a slot not yet cast shows its blank card and nothing over it.
+    void slotsNotYetCastShowOnlyTheirBlankCard() {
+        TestProgram program;
+        program.Start();
+        QStringList marked;
+        bool looked = false;
+        program.duringYield = [&] {
+            auto* result = program.form<frmResult>(FormId::Result);
+            if (looked || !result)
+                return;
+            looked = true;
+            for (int slot : ShownSlots(result)) {
+                const QImage card = result->picResult(slot)->grab().toImage();
+                for (int y = 0; y < card.height(); ++y)
+                    for (int x = 0; x < card.width(); ++x)
+                        if (qGray(card.pixel(x, y)) < 200) {
+                            marked << QStringLiteral("slot %1 at %2,%3").arg(slot).arg(x).arg(y);
+                            y = card.height();
+                            break;
+                        }
+            }
+        };
+        MakeReading(program, 2, 0, {});
+        QVERIFY(looked);
+        QVERIFY2(marked.isEmpty(), qPrintable(marked.join(QStringLiteral(", "))));
+    }
+
     void commandsDuringTheCast_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<int>("atYield");
