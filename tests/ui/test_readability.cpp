@@ -3,6 +3,7 @@
 // drawn once as it is and once with its ink taken away; the pixels that differ are its ink,
 // and the strongest contrast between an ink pixel and the pixel behind it must reach 4.5 : 1
 // (WCAG's minimum for body text).
+#include "desktoppalettes.h"
 #include "pagewalk.h"
 #include "testprogram.h"
 
@@ -28,28 +29,6 @@ using namespace stavemere::test;
 
 namespace {
 enum class Desktop { AsItIs, Dark, HighContrast };
-
-// What a GNOME desktop's dark style hands Qt (Adwaita-dark through the GTK platform theme).
-QPalette DarkPalette() {
-    QPalette dark(QColor(0xf0, 0xf0, 0xf0), QColor(0x32, 0x32, 0x32));
-    dark.setColor(QPalette::Base, QColor(0x24, 0x24, 0x24));
-    dark.setColor(QPalette::Text, QColor(0xf0, 0xf0, 0xf0));
-    dark.setColor(QPalette::ButtonText, QColor(0xf0, 0xf0, 0xf0));
-    dark.setColor(QPalette::Mid, QColor(0x26, 0x26, 0x26));
-    dark.setColor(QPalette::Dark, QColor(0x21, 0x21, 0x21));
-    return dark;
-}
-
-// White and yellow on black, as the inverse high-contrast themes draw.
-QPalette HighContrastPalette() {
-    QPalette high(Qt::white, Qt::black);
-    high.setColor(QPalette::Base, Qt::black);
-    high.setColor(QPalette::Text, Qt::white);
-    high.setColor(QPalette::ButtonText, Qt::white);
-    high.setColor(QPalette::Highlight, Qt::yellow);
-    high.setColor(QPalette::HighlightedText, Qt::black);
-    return high;
-}
 
 double Luminance(QRgb colour) {
     const auto linear = [](int channel) {
@@ -271,9 +250,9 @@ private slots:
         QFETCH(int, spread);
         const QPalette desktopPalette = QApplication::palette();
         if (desktop == Desktop::Dark)
-            QApplication::setPalette(DarkPalette());
+            QApplication::setPalette(DarkDesktopPalette());
         else if (desktop == Desktop::HighContrast)
-            QApplication::setPalette(HighContrastPalette());
+            QApplication::setPalette(HighContrastDesktopPalette());
 
         QList<Reading> readings;
         {

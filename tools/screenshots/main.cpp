@@ -1,10 +1,17 @@
-// Walks the program through its pages with a fixed cast and saves a picture of each:
-//   stavemere-screenshots OUTPUT_FOLDER
+// Walks the program through every page with fixed casts and saves a picture of each: the entry
+// page, the stone-type and spread pages, a reading in each of the five spreads, the reference
+// page (top and end) and the about box.
+//   stavemere-screenshots OUTPUT_FOLDER [--desktop-palette dark|high-contrast]
+// The option starts the program on a desktop whose theme hands it that palette, as a dark or
+// high-contrast desktop would; all-desktops runs it under every theme and scale.
 #include "app/forms.h"
 #include "app/mdiform1.h"
 #include "app/program.h"
 #include "castvalues.h"
+#include "desktoppalettes.h"
 #include "scriptedrandom.h"
+#include "ui/categorypage.h"
+#include "ui/frmabout.h"
 #include "ui/frmentry.h"
 
 #include <QApplication>
@@ -15,6 +22,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <cstdio>
 
 using namespace stavemere;
 using namespace stavemere::test;
@@ -32,23 +40,65 @@ public:
         Settle();
     }
 
-    void Save(const QString& name) {
+    void Save(QWidget& window, const QString& name) {
         Settle();
-        m_program->Frame().grab().save(m_folder.filePath(name + QStringLiteral(".png")));
+        window.grab().save(m_folder.filePath(name + QStringLiteral(".png")));
+    }
+    void Save(const QString& name) { Save(Frame(), name); }
+
+    frmEntry& Restart() {
+        Frame().mnuRestart_Click();
+        Settle();
+        return *static_cast<frmEntry*>(Frame().forms().Loaded(FormId::Entry));
+    }
+
+    // Next with the stone type and the spread ticked on the entry page (5 is "Select Later").
+    void Next(int stone, int spread) {
+        frmEntry& entry = Restart();
+        entry.findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(QStringLiteral("Astrid"));
+        entry.findChild<QPlainTextEdit*>(QStringLiteral("txtQuestion"))
+            ->setPlainText(QStringLiteral("Should I take the new post in the north?"));
+        entry.findChild<QRadioButton*>(QStringLiteral("optRune%1").arg(stone))->click();
+        entry.findChild<QRadioButton*>(QStringLiteral("optSpread%1").arg(spread))->click();
+        entry.cmdNext_Click();
+        Settle();
     }
 
     void Reading(int stone, int spread, std::vector<float> cast, const QString& name) {
-        m_program->Frame().mnuRestart_Click();
-        Settle();
-        auto* entry = static_cast<frmEntry*>(m_program->Frame().forms().Loaded(FormId::Entry));
-        entry->findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(QStringLiteral("Astrid"));
-        entry->findChild<QPlainTextEdit*>(QStringLiteral("txtQuestion"))
-            ->setPlainText(QStringLiteral("Should I take the new post in the north?"));
-        entry->findChild<QRadioButton*>(QStringLiteral("optRune%1").arg(stone))->click();
-        entry->findChild<QRadioButton*>(QStringLiteral("optSpread%1").arg(spread))->click();
         m_random->Script(std::move(cast));
-        entry->cmdNext_Click();
+        Next(stone, spread);
         Save(name);
+    }
+
+    // The stone-type page with Jade under the pointer, then the spread page with the Fork.
+    void SelectionPages() {
+        Next(StoneNotChosen, SpreadNotChosen);
+        auto* stones = static_cast<CategoryPage*>(Frame().forms().Loaded(FormId::Runes));
+        stones->picCatagory_MouseMove(2);
+        Save(QStringLiteral("stone-type"));
+        stones->picCatagory_Click(2);
+        Settle();
+        static_cast<CategoryPage*>(Frame().forms().Loaded(FormId::Spread))->lblInfo_MouseMove(2);
+        Save(QStringLiteral("spread"));
+    }
+
+    void Reference() {
+        Restart();
+        Frame().mnuViewAll_Click();
+        Save(QStringLiteral("reference-top"));
+        QScrollBar* scroll = Frame().clientArea().verticalScrollBar();
+        scroll->setValue(scroll->maximum());
+        Save(QStringLiteral("reference-end"));
+    }
+
+    void AboutBox() {
+        QTimer::singleShot(0, [this] {
+            if (auto* about = qobject_cast<frmAbout*>(QApplication::activeModalWidget())) {
+                Save(*about, QStringLiteral("about"));
+                about->accept();
+            }
+        });
+        Frame().mnuAbout_Click();
     }
 
     MDIForm1& Frame() { return m_program->Frame(); }
@@ -71,34 +121,41 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() < 2) {
+        std::fprintf(stderr, "usage: stavemere-screenshots OUTPUT_FOLDER "
+                             "[--desktop-palette dark|high-contrast]\n");
+        return 2;
+    }
+    const QString desktop =
+        arguments.value(arguments.indexOf(QStringLiteral("--desktop-palette")) + 1);
+    if (arguments.contains(QStringLiteral("--desktop-palette")))
+        QApplication::setPalette(desktop == QLatin1String("dark") ? DarkDesktopPalette()
+                                                                  : HighContrastDesktopPalette());
+    const QDir folder(arguments.at(1));
     QDir().mkpath(folder.path());
 
     Shooter shooter(folder);
     shooter.Save(QStringLiteral("entry"));
+    shooter.SelectionPages();
     shooter.Reading(2, 0,
                     {RuneValue(25), UprightValue, RuneValue(8), ReversedValue, RuneValue(4),
                      RuneValue(9), MerkstaveValue, RuneValue(11), ReversedValue},
                     QStringLiteral("reading-cross"));
-    shooter.Reading(
-        1, 2,
-        {RuneValue(22), MerkstaveValue, RuneValue(16), UprightValue, RuneValue(21), MerkstaveValue},
-        QStringLiteral("reading-fork"));
-    shooter.Reading(3, 4, {RuneValue(19), ReversedValue}, QStringLiteral("reading-single"));
-    shooter.Reading(
-        0, 3,
-        {RuneValue(6), UprightValue, RuneValue(13), UprightValue, RuneValue(2), ReversedValue},
-        QStringLiteral("reading-norn"));
     shooter.Reading(4, 1,
                     {RuneValue(10), UprightValue, RuneValue(15), MerkstaveValue, RuneValue(1),
                      UprightValue, RuneValue(24), ReversedValue},
                     QStringLiteral("reading-diamond"));
-
-    shooter.Frame().mnuRestart_Click();
-    shooter.Frame().mnuViewAll_Click();
-    shooter.Save(QStringLiteral("reference-top"));
-    QScrollBar* scroll = shooter.Frame().clientArea().verticalScrollBar();
-    scroll->setValue(scroll->maximum());
-    shooter.Save(QStringLiteral("reference-end"));
+    shooter.Reading(
+        1, 2,
+        {RuneValue(22), MerkstaveValue, RuneValue(16), UprightValue, RuneValue(21), MerkstaveValue},
+        QStringLiteral("reading-fork"));
+    shooter.Reading(
+        0, 3,
+        {RuneValue(6), UprightValue, RuneValue(13), UprightValue, RuneValue(2), ReversedValue},
+        QStringLiteral("reading-norn"));
+    shooter.Reading(3, 4, {RuneValue(19), ReversedValue}, QStringLiteral("reading-single"));
+    shooter.Reference();
+    shooter.AboutBox();
     return 0;
 }
