@@ -32,6 +32,7 @@
 #include "ui/frmresult.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -39,12 +40,16 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 #include <cmath>
+#include <memory>
 #include <random>
 #include <set>
 
@@ -154,6 +159,31 @@ struct Action {
     std::function<void()> run;
 };
 
+// The window a widget is in, and a point of the widget in that window's coordinates.
+QWindow* WindowOf(const QWidget* widget) {
+    return widget->window()->windowHandle();
+}
+QPoint InWindow(const QWidget* widget, QPoint at) {
+    return widget->mapTo(widget->window(), at);
+}
+
+bool IsTextBox(const QWidget* widget) {
+    return qobject_cast<const NameBox*>(widget) || qobject_cast<const QuestionBox*>(widget) ||
+           qobject_cast<const QTextEdit*>(widget);
+}
+
+// What a drop from another program brings.
+enum class Dropped { Text, Nothing, Picture };
+
+std::unique_ptr<QMimeData> DropData(Dropped kind, const QString& text) {
+    auto data = std::make_unique<QMimeData>();
+    if (kind == Dropped::Text)
+        data->setText(text);
+    else if (kind == Dropped::Picture)
+        data->setImageData(QImage(4, 4, QImage::Format_RGB32));
+    return data;
+}
+
 class Soak {
 public:
     Soak(unsigned seed, int actions) : m_seed(seed), m_actions(actions), m_random(seed) {}
@@ -245,18 +275,23 @@ private:
                                      .arg(m_done + 1)
                                      .arg(depth ? QStringLiteral("(during the cast) ") : QString())
                                      .arg(action.name);
-            m_log << line;
-            if (m_trace)
-                qInfo("%s", qPrintable(line));
+            Note(line);
             action.run();
             // A key that opened a list's popup is followed by Escape, as a user closes it
             // before going on.
             if (QWidget* popup = QApplication::activePopupWidget()) {
-                m_log << QStringLiteral("    Escape closes the popup");
+                Note(QStringLiteral("    Escape closes the popup"));
                 QTest::keyClick(popup, Qt::Key_Escape);
             }
             return;
         }
+    }
+
+    // Into the log of actions, and printed at once when tracing.
+    void Note(const QString& line) {
+        m_log << line;
+        if (m_trace)
+            qInfo("%s", qPrintable(line));
     }
 
     void DuringCast() {
@@ -297,6 +332,7 @@ private:
         const int closing = Pick(7);
         actions.push_back({QStringLiteral("about box, closed by way %1").arg(closing), 3,
                            [this, closing] { AboutBox(closing); }});
+        AddClipboardActions(actions);
 
         // Every visible control of the pages and the frame's bars.
         for (QWidget* widget : Frame().centralWidget()->findChildren<QWidget*>()) {
@@ -327,6 +363,7 @@ private:
                 AddTextActions(actions, widget);
             }
         }
+        AddPointerGestures(actions);
         if (QWidget* focus = QApplication::focusWidget(); focus && Frame().isAncestorOf(focus)) {
             const QKeyCombination key = PickFrom(FocusKeys);
             actions.push_back(
@@ -377,6 +414,134 @@ private:
         actions.push_back(
             {QStringLiteral("key %1 in ").arg(KeyName(key)) + Describe(box), 3,
              [box, key] { QTest::keyClick(box, key.key(), key.keyboardModifiers()); }});
+    }
+
+    // The clipboard and the primary selection emptied, as after a login, or holding a text.
+    void AddClipboardActions(std::vector<Action>& actions) {
+        actions.push_back({QStringLiteral("empty the clipboard and the selection"), 2, [] {
+                               QClipboard* clipboard = QGuiApplication::clipboard();
+                               clipboard->clear(QClipboard::Clipboard);
+                               if (clipboard->supportsSelection())
+                                   clipboard->clear(QClipboard::Selection);
+                           }});
+        const QString text = RandomText(true);
+        const bool selection = Chance(2) && QGuiApplication::clipboard()->supportsSelection();
+        actions.push_back({QStringLiteral("put %1 in the %2")
+                               .arg(Printable(text), selection ? QStringLiteral("selection")
+                                                               : QStringLiteral("clipboard")),
+                           2, [text, selection] {
+                               QGuiApplication::clipboard()->setText(
+                                   text, selection ? QClipboard::Selection : QClipboard::Clipboard);
+                           }});
+    }
+
+    // Middle and right clicks, drags and drops: on the text boxes often, and on one other
+    // visible control of the page or the frame's bars.
+    void AddPointerGestures(std::vector<Action>& actions) {
+        std::vector<QWidget*> others;
+        for (QWidget* widget : Frame().centralWidget()->findChildren<QWidget*>())
+            if (widget->isVisible() && !widget->visibleRegion().isEmpty())
+                (IsTextBox(widget) ? AddGestures(actions, widget, 2) : others.push_back(widget));
+        if (!others.empty())
+            AddGestures(actions, others[std::size_t(Pick(int(others.size())))], 1);
+    }
+
+    // A point of the part of `widget` that shows in its window.
+    QPoint AnyVisiblePointIn(const QWidget* widget) {
+        const QRect shown = widget->visibleRegion().boundingRect();
+        return shown.topLeft() + QPoint(Pick(shown.width()), Pick(shown.height()));
+    }
+
+    void AddGestures(std::vector<Action>& actions, QWidget* widget, int weight) {
+        const QPoint at = AnyVisiblePointIn(widget);
+        const QPoint to = AnyVisiblePointIn(widget);
+        const QString where =
+            QStringLiteral(" at %1,%2 on ").arg(at.x()).arg(at.y()) + Describe(widget);
+        actions.push_back({QStringLiteral("middle click") + where, weight, [widget, at] {
+                               QTest::mouseClick(WindowOf(widget), Qt::MiddleButton, {},
+                                                 InWindow(widget, at));
+                           }});
+        const int item = Pick(6);
+        actions.push_back({QStringLiteral("right click, menu item %1,").arg(item) + where, weight,
+                           [this, widget, at, item] { RightClick(widget, at, item); }});
+        actions.push_back({QStringLiteral("drag to %1,%2 from").arg(to.x()).arg(to.y()) + where,
+                           weight, [this, widget, at, to] { Drag(widget, at, to); }});
+        const auto dropped = Dropped(Pick(3));
+        const QString text = RandomText(true);
+        actions.push_back({QStringLiteral("drop %1").arg(dropped == Dropped::Text ? Printable(text)
+                                                         : dropped == Dropped::Nothing
+                                                             ? QStringLiteral("nothing")
+                                                             : QStringLiteral("a picture")) +
+                               where,
+                           weight,
+                           [widget, at, dropped, text] { Drop(widget, at, dropped, text); }});
+    }
+
+    // A right click opens a text box's context menu; item n of its enabled items is taken, or
+    // none when there are fewer, and the menu is closed.
+    void RightClick(QWidget* widget, QPoint at, int item) {
+        QTimer menuWatch;
+        menuWatch.setSingleShot(true);
+        QObject::connect(&menuWatch, &QTimer::timeout, [this, item] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            QList<QAction*> items;
+            for (QAction* action : menu->actions())
+                if (action->isEnabled() && action->isVisible() && !action->isSeparator() &&
+                    !action->menu())
+                    items << action;
+            QAction* chosen = item < items.size() ? items.at(item) : nullptr;
+            Note(QStringLiteral("    the menu offers %1 items; taken: %2")
+                     .arg(items.size())
+                     .arg(chosen ? chosen->text() : QStringLiteral("none")));
+            if (chosen)
+                chosen->trigger();
+            menu->close();
+        });
+        menuWatch.start(0);
+        QTest::mouseClick(WindowOf(widget), Qt::RightButton, {}, InWindow(widget, at));
+    }
+
+    // Press, move and release through the window. A press on selected text starts carrying it
+    // away in the window system's drag loop, which waits for the release: the release then
+    // comes from a timer within that loop (or, with no such loop, as soon as events run).
+    static void Drag(QWidget* widget, QPoint from, QPoint to) {
+        QWindow* window = WindowOf(widget);
+        const QPoint end = InWindow(widget, to);
+        bool released = false;
+        QTimer release;
+        release.setSingleShot(true);
+        QObject::connect(&release, &QTimer::timeout, [&] {
+            if (released)
+                return;
+            released = true;
+            QTest::mouseMove(window, end);
+            QTest::mouseRelease(window, Qt::LeftButton, {}, end);
+        });
+        QTest::mousePress(window, Qt::LeftButton, {}, InWindow(widget, from));
+        release.start(0);
+        QTest::mouseMove(window, (InWindow(widget, from) + end) / 2);
+        QTest::mouseMove(window, end);
+        if (!released) {
+            released = true;
+            QTest::mouseRelease(window, Qt::LeftButton, {}, end);
+        }
+    }
+
+    // A drop from another program: enter, move, drop, each answered as the widget answers.
+    static void Drop(QWidget* widget, QPoint at, Dropped kind, const QString& text) {
+        const std::unique_ptr<QMimeData> data = DropData(kind, text);
+        auto* area = qobject_cast<QAbstractScrollArea*>(widget);
+        QWidget* target = area ? area->viewport() : widget;
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton, {});
+        QApplication::sendEvent(target, &enter);
+        if (!enter.isAccepted())
+            return;
+        QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton, {});
+        QApplication::sendEvent(target, &move);
+        QDropEvent drop(at, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+        QApplication::sendEvent(target, &drop);
     }
 
     // One key event per character, surrogate pairs together, as a keyboard sends them.
