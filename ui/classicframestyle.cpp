@@ -65,4 +65,21 @@ void ClassicFrameStyle::drawComplexControl(ComplexControl control,
     painter->restore();
 }
 
+// Four filled edges rather than a drawn rectangle: a fill covers the pixels whose centres it
+// holds, so an edge that falls between two pixels still lands inside the box.
+void ClassicFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                      QPainter* painter, const QWidget* widget) const {
+    if (element != PE_Frame) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    const QRect box = option->rect;
+    // The colour the toolkit's own style gives this line.
+    const QColor line = option->palette.color(QPalette::Window).darker(140).lighter(108);
+    painter->fillRect(QRect(box.left(), box.top(), box.width(), 1), line);
+    painter->fillRect(QRect(box.left(), box.bottom(), box.width(), 1), line);
+    painter->fillRect(QRect(box.left(), box.top(), 1, box.height()), line);
+    painter->fillRect(QRect(box.right(), box.top(), 1, box.height()), line);
+}
+
 } // namespace stavemere

@@ -30,6 +30,10 @@ void StyleAsFrame(QGroupBox* frame, const QString& caption, const QRect& geometr
     SetTextColour(frame, ColourFromValue(colours::WindowText));
 }
 
+void KeepFrameWhole(QFrame* box) {
+    box->setStyle(ClassicFrameStyle::Instance());
+}
+
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
                         const QRect& geometry, const QFont& font) {
     auto* button = new QPushButton(caption, parent);

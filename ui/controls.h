@@ -5,6 +5,7 @@
 
 class QColor;
 class QFont;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -20,6 +21,8 @@ QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& captio
 // Gives a frame made elsewhere the same look: caption on the top line, window background.
 void StyleAsFrame(QGroupBox* frame, const QString& caption, const QRect& geometry,
                   const QFont& captionFont);
+// A text box whose one-pixel frame stays whole at every scale factor.
+void KeepFrameWhole(QFrame* box);
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
                         const QRect& geometry, const QFont& font);
 // The one-line advertisement for the maker's forum: red, bold, underlined, centred.

@@ -144,6 +144,7 @@ void frmEntry::BuildControls() {
     m_txtQuestion->setGeometry(PxRect(150, 270, 7215, 1245));
     m_txtQuestion->setFont(ControlFont());
     m_txtQuestion->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    KeepFrameWhole(m_txtQuestion);
     m_txtQuestion->setTabChangesFocus(true);
     m_txtQuestion->setAccessibleName(QStringLiteral("Question"));
     m_txtQuestion->setText(QuestionPlaceholder);

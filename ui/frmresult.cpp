@@ -106,6 +106,7 @@ void frmResult::BuildControls() {
     // Selectable for copying, but no caret: the keys scroll the reading instead.
     m_richTextBox1->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_richTextBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    KeepFrameWhole(m_richTextBox1);
     m_richTextBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_box = std::make_unique<RichTextBox>(*m_richTextBox1, NoPicture);
 
