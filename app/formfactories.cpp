@@ -1,7 +1,7 @@
 #include "app/formfactories.h"
 
 #include "app/formcontext.h"
-#include "app/forms.h"
+#include "app/registry.h"
 #include "ui/frmabout.h"
 #include "ui/frmall.h"
 #include "ui/frmentry.h"
@@ -11,7 +11,7 @@
 
 namespace stavemere {
 
-void RegisterForms(Forms& forms, FormContext& context) {
+void RegisterForms(Registry& forms, FormContext& context) {
     forms.Register(FormId::Entry, [&context] { return new frmEntry(context); });
     forms.Register(FormId::All, [&context] { return new frmAll(context); });
     forms.Register(FormId::Result, [&context] { return new frmResult(context); });

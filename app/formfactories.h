@@ -4,11 +4,11 @@ class QWidget;
 
 namespace stavemere {
 
-class Forms;
+class Registry;
 struct FormContext;
 
 // Teaches the registry how to make each of the wizard's windows.
-void RegisterForms(Forms& forms, FormContext& context);
+void RegisterForms(Registry& forms, FormContext& context);
 
 // The about box, modal over its owner; returns when it closes.
 void ShowAboutBox(FormContext& context, QWidget* owner);

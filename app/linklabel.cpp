@@ -1,13 +1,13 @@
 #include "app/linklabel.h"
 
-#include "app/cursors.h"
+#include "art/artpictures.h"
 
 #include <QMouseEvent>
 
 namespace stavemere {
 
 LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
-    setCursor(HandCursor());
+    setCursor(art::HandCursor());
     setAccessibleName(text);
 }
 

@@ -1,6 +1,7 @@
 #include "app/mdiform1.h"
 
 #include "app/bannerbar.h"
+#include "app/cobrandbar.h"
 #include "app/doubleclickguard.h"
 #include "app/formfactories.h"
 #include "app/stepbar.h"
@@ -32,7 +33,7 @@ constexpr int FrameInsideHeight = 7950;
 MDIForm1::MDIForm1(WizardState& state, RandomSource& random, const WebPages& web,
                    std::function<void()> processPendingEvents)
     : m_context{state, random, web, std::move(processPendingEvents), *this},
-      m_clientArea(new QMdiArea), m_forms(*m_clientArea),
+      m_clientArea(new QMdiArea), m_registry(*m_clientArea),
       m_imlStones(std::make_unique<StonePictures>()) {
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("Stavemere v1.0"));
@@ -40,9 +41,9 @@ MDIForm1::MDIForm1(WizardState& state, RandomSource& random, const WebPages& web
     BuildMenus();
     setCentralWidget(BuildClientArea());
     resize(Px(FrameInsideWidth), Px(FrameInsideHeight) + menuBar()->sizeHint().height());
-    RegisterForms(m_forms, m_context);
+    RegisterForms(m_registry, m_context);
     auto* guard = new DoubleClickGuard(*m_clientArea, this);
-    connect(&m_forms, &Forms::pageShown, guard, &DoubleClickGuard::PageReplaced);
+    connect(&m_registry, &Registry::pageShown, guard, &DoubleClickGuard::PageReplaced);
 }
 
 MDIForm1::~MDIForm1() = default;
@@ -133,20 +134,20 @@ void MDIForm1::MDIForm_Load() {
     // second monitor does not start at x = 0.
     if (const QScreen* screen = this->screen())
         PlaceFrame(*this, screen->availableGeometry());
-    m_forms.Show(FormId::Entry);
+    m_registry.Show(FormId::Entry);
 }
 
 void MDIForm1::mnuRestart_Click() {
     for (FormId id : {FormId::Result, FormId::Runes, FormId::Spread, FormId::All, FormId::Entry})
-        m_forms.Unload(id);
+        m_registry.Unload(id);
     m_context.random.Reseed();
-    m_forms.Show(FormId::Entry);
+    m_registry.Show(FormId::Entry);
 }
 
 void MDIForm1::mnuViewAll_Click() {
     for (FormId id : {FormId::Result, FormId::Runes, FormId::Spread, FormId::All})
-        m_forms.Unload(id);
-    m_forms.Show(FormId::All);
+        m_registry.Unload(id);
+    m_registry.Show(FormId::All);
 }
 
 void MDIForm1::mnuExit_Click() {
@@ -184,16 +185,16 @@ void MDIForm1::UnloadAllForms() {
 }
 
 void MDIForm1::closeEvent(QCloseEvent* event) {
-    m_forms.UnloadAll();
+    m_registry.UnloadAll();
     event->accept();
-    emit Closed();
+    emit closed();
 }
 
 QPushButton* MDIForm1::Check1() const {
     return m_banner->Check1();
 }
 
-QAction* MDIForm1::action(const QString& objectName) const {
+QAction* MDIForm1::Action(const QString& objectName) const {
     return findChild<QAction*>(objectName);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/formcontext.h"
-#include "app/forms.h"
+#include "app/registry.h"
 
 #include <QMainWindow>
 #include <memory>
@@ -44,13 +44,13 @@ public:
     void UnloadAllForms();
 
     FormContext& Context() { return m_context; }
-    Forms& forms() { return m_forms; }
-    StepBar& stepBar() const { return *m_stepBar; }
+    Registry& Windows() { return m_registry; }
+    StepBar& picTop() const { return *m_stepBar; }
     // The five stone picture sets, indexed by stone type.
     StonePictures& imlStones() const { return *m_imlStones; }
-    QMdiArea& clientArea() const { return *m_clientArea; }
+    QMdiArea& ClientArea() const { return *m_clientArea; }
     QPushButton* Check1() const;
-    QAction* action(const QString& objectName) const;
+    QAction* Action(const QString& objectName) const;
     // Shows or hides the left banner; the client area takes up the room at once.
     void SetBannerVisible(bool visible);
     bool IsBannerVisible() const;
@@ -58,7 +58,7 @@ public:
     QSize ClientAreaSize() const;
 
 signals:
-    void Closed();
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -69,7 +69,7 @@ private:
 
     FormContext m_context;
     QMdiArea* m_clientArea;
-    Forms m_forms;
+    Registry m_registry;
     StepBar* m_stepBar = nullptr;
     BannerBar* m_banner = nullptr;
     std::unique_ptr<StonePictures> m_imlStones;

@@ -19,7 +19,7 @@ Program::Program(ProgramSeams seams) : m_seams(std::move(seams)), m_web(m_seams.
     QApplication::setPalette(DesignPalette());
     m_frame =
         std::make_unique<MDIForm1>(m_state, *m_seams.random, m_web, m_seams.processPendingEvents);
-    QObject::connect(m_frame.get(), &MDIForm1::Closed, m_frame.get(), [this] { m_seams.quit(); });
+    QObject::connect(m_frame.get(), &MDIForm1::closed, m_frame.get(), [this] { m_seams.quit(); });
 }
 
 Program::~Program() = default;

@@ -2,9 +2,9 @@
 // to the painted result window, the reference page from the command to its painted view, and
 // the stone picture store. bench/run divides the window figures by the empty window's start-up.
 #include "app/form.h"
-#include "app/forms.h"
 #include "app/mdiform1.h"
 #include "app/program.h"
+#include "app/registry.h"
 #include "app/stonepictures.h"
 #include "app/wizardstate.h"
 #include "art/artpaths.h"
@@ -98,7 +98,7 @@ void CrossReading(benchmark::State& state) {
     constexpr SpreadType Cross = 0;
     constexpr StoneType Jade = 2;
     BenchProgram program;
-    Forms& forms = program.Frame().forms();
+    Registry& forms = program.Frame().Windows();
     const auto castDone = [&] {
         int drawn = 0;
         for (GridSlot slot = 0; slot < GridSlotCount; ++slot)
@@ -131,7 +131,7 @@ void CrossReading(benchmark::State& state) {
 
 void ReferencePage(benchmark::State& state) {
     BenchProgram program;
-    Forms& forms = program.Frame().forms();
+    Registry& forms = program.Frame().Windows();
     for (auto _ : state) {
         program.Frame().mnuRestart_Click();
         BenchProgram::Settle();

@@ -1,9 +1,9 @@
 // The program's start-up as main() does it, quitting once the entry page is first painted.
 #include "app/applicationidentity.h"
 #include "app/form.h"
-#include "app/forms.h"
 #include "app/mdiform1.h"
 #include "app/program.h"
+#include "app/registry.h"
 #include "firstpaint.h"
 
 #include <QApplication>
@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
 
     stavemere::Program program(stavemere::ProgramSeams::Real());
     program.Start();
-    QWidget* entry = program.Frame().forms().Loaded(stavemere::FormId::Entry);
+    QWidget* entry = program.Frame().Windows().Loaded(stavemere::FormId::Entry);
     if (!entry)
         qFatal("the entry page was not shown at start-up");
     new stavemere::bench::QuitOnFirstPaint(entry);

@@ -18,9 +18,9 @@ class CategoryFrame : public QGroupBox {
 public:
     CategoryFrame(int index, QWidget* parent);
 
-    int index() const { return m_index; }
-    QLabel* picture() const { return m_picture; }
-    QLabel* info() const { return m_info; }
+    int Index() const { return m_index; }
+    QLabel* picCatagory() const { return m_picture; }
+    QLabel* lblInfo() const { return m_info; }
 
     // Where an arrow key moves the focus; an arrow without a neighbour does nothing.
     void SetNeighbour(Qt::Key arrow, CategoryFrame* neighbour);

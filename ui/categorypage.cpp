@@ -1,7 +1,6 @@
 #include "ui/categorypage.h"
 
 #include "app/colours.h"
-#include "app/cursors.h"
 #include "app/formcontext.h"
 #include "app/linklabel.h"
 #include "app/mdiform1.h"
@@ -126,7 +125,7 @@ void CategoryPage::BuildCategory(int index) {
     frame->setAccessibleName(caption);
     frame->setAccessibleDescription(info);
 
-    QLabel* picture = frame->picture();
+    QLabel* picture = frame->picCatagory();
     picture->setAccessibleName(caption);
     picture->setGeometry(
         PxRect(design.picture.x(), design.picture.y(), PictureWidth, PictureHeight));
@@ -135,7 +134,7 @@ void CategoryPage::BuildCategory(int index) {
     SetBackgroundColour(picture, Qt::white);
     picture->setPixmap(m_design.picture(index));
 
-    QLabel* text = frame->info();
+    QLabel* text = frame->lblInfo();
     text->setText(info);
     text->setAccessibleName(info);
     text->setGeometry(Px(design.info));
@@ -176,8 +175,8 @@ void CategoryPage::ArrangeStep() {
     PlaceInClientArea(QRect({0, 0}, Context().frame.ClientAreaSize()));
     for (QWidget* control : findChildren<QWidget*>())
         if (control != m_label1)
-            control->setCursor(HandCursor());
-    Context().frame.stepBar().SetLabelsVisible(FirstStepLabel, m_design.lastStepLabel, true);
+            control->setCursor(art::HandCursor());
+    Context().frame.picTop().SetLabelsVisible(FirstStepLabel, m_design.lastStepLabel, true);
 }
 
 void CategoryPage::mouseMoveEvent(QMouseEvent* event) {
@@ -211,7 +210,7 @@ CategoryFrame* CategoryPage::Category(int index) const {
 void CategoryPage::HighlightCategory(int index) {
     const Lore& lore = Context().state.Lore;
     for (int i = 0; i < CategoryCount; ++i) {
-        QLabel* info = m_categories[std::size_t(i)]->info();
+        QLabel* info = m_categories[std::size_t(i)]->lblInfo();
         SetTextColour(info, ColourFromValue(i == index ? colours::Blue : colours::Black));
         // Kept as the palette's background only: the description is drawn transparent, so
         // the colour never shows (blue on black or red would not be readable).
@@ -227,7 +226,7 @@ void CategoryPage::ChooseCategory(int index) {
 }
 
 void CategoryPage::ShowNextStep() {
-    Forms& forms = Context().frame.forms();
+    Registry& forms = Context().frame.Windows();
     forms.Show(NextStep());
     forms.Unload(Self());
 }

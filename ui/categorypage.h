@@ -2,7 +2,7 @@
 
 #include "app/fonts.h"
 #include "app/form.h"
-#include "app/forms.h"
+#include "app/registry.h"
 
 #include <QPixmap>
 #include <QRect>

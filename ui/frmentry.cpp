@@ -210,7 +210,7 @@ void frmEntry::ArrangeStep() {
         m_cboYear->addItem(NumberText(year));
     SelectDefaultDate();
 
-    Context().frame.stepBar().SetLabelsVisible(3, 8, false);
+    Context().frame.picTop().SetLabelsVisible(3, 8, false);
 }
 
 void frmEntry::SelectDefaultDate() {
@@ -263,7 +263,7 @@ void frmEntry::cmdNext_Click() {
 
 void frmEntry::ShowNextStep() {
     const WizardState& state = Context().state;
-    Forms& forms = Context().frame.forms();
+    Registry& forms = Context().frame.Windows();
     if (state.StoneType >= StoneNotChosen)
         forms.Show(FormId::Runes);
     else if (state.SpreadType < SpreadNotChosen)

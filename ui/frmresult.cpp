@@ -159,7 +159,7 @@ void frmResult::Form_Load() {
 void frmResult::FitToFrame() {
     MDIForm1& frame = Context().frame;
     PlaceInClientArea(QRect(QPoint(0, 0), frame.ClientAreaSize()));
-    frame.stepBar().SetLabelsVisible(3, 8, true);
+    frame.picTop().SetLabelsVisible(3, 8, true);
     ShowSpreadSlots();
 }
 

@@ -35,15 +35,15 @@ private slots:
     void startsWithTheEntryPage() {
         TestProgram program;
         program.Start();
-        MDIForm1& frame = program.frame();
+        MDIForm1& frame = program.Frame();
         QCOMPARE(frame.windowTitle(), QStringLiteral("Stavemere v1.0"));
         QVERIFY(!(frame.windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(frame.windowFlags() & Qt::WindowMinimizeButtonHint);
-        QVERIFY(program.state().FramePlaced);
-        QCOMPARE(program.state().Lore.RuneNames[1], std::u16string_view(u"Algiz"));
-        QCOMPARE(frame.stepBar().VisibleTrail(), QStringLiteral("Stavemere >> Enter Data"));
-        QVERIFY(program.forms().IsLoaded(FormId::Entry));
-        QCOMPARE(program.forms().LoadedCount(), 1);
+        QVERIFY(program.State().FramePlaced);
+        QCOMPARE(program.State().Lore.RuneNames[1], std::u16string_view(u"Algiz"));
+        QCOMPARE(frame.picTop().VisibleTrail(), QStringLiteral("Stavemere >> Enter Data"));
+        QVERIFY(program.Windows().IsLoaded(FormId::Entry));
+        QCOMPARE(program.Windows().LoadedCount(), 1);
         QCOMPARE(frame.pos().y(), frame.screen()->geometry().top());
         QVERIFY(frame.IsBannerVisible());
     }
@@ -74,7 +74,7 @@ private slots:
     void centresTheFrameWithItsBorder() {
         TestProgram program;
         program.Start();
-        const MDIForm1& frame = program.frame();
+        const MDIForm1& frame = program.Frame();
         const QRect outer = frame.frameGeometry();
         if (outer.width() == frame.width())
             QSKIP("this platform puts no border round the frame");
@@ -96,7 +96,7 @@ private slots:
     void stepBarCaptionsStandApart() {
         TestProgram program;
         program.Start();
-        StepBar& bar = program.frame().stepBar();
+        StepBar& bar = program.Frame().picTop();
         bar.SetLabelsVisible(3, 8, true);
         for (int i = 0; i < StepBar::LabelCount; ++i) {
             const QLabel* label = bar.lblScreenInfo(i);
@@ -112,43 +112,43 @@ private slots:
     void secondLoadKeepsPlaceAndShowsNoEntryPage() {
         TestProgram program;
         program.Start();
-        program.frame().forms().Unload(FormId::Entry);
-        program.frame().move(5, 7);
-        program.frame().MDIForm_Load();
+        program.Frame().Windows().Unload(FormId::Entry);
+        program.Frame().move(5, 7);
+        program.Frame().MDIForm_Load();
         TestProgram::Settle();
-        QCOMPARE(program.frame().pos(), QPoint(5, 7));
-        QVERIFY(!program.forms().IsLoaded(FormId::Entry));
+        QCOMPARE(program.Frame().pos(), QPoint(5, 7));
+        QVERIFY(!program.Windows().IsLoaded(FormId::Entry));
     }
 
     void fileMenuHidesViewAll() {
         TestProgram program;
         program.Start();
-        const auto* file = program.frame().findChild<QMenu*>(QStringLiteral("mnuFile"));
+        const auto* file = program.Frame().findChild<QMenu*>(QStringLiteral("mnuFile"));
         QCOMPARE(VisibleCaptions(file),
                  QStringList(
                      {QStringLiteral("Re&start"), QStringLiteral("-"), QStringLiteral("E&xit")}));
-        const auto* help = program.frame().findChild<QMenu*>(QStringLiteral("mnuHelp"));
+        const auto* help = program.Frame().findChild<QMenu*>(QStringLiteral("mnuHelp"));
         QCOMPARE(VisibleCaptions(help),
                  QStringList({QStringLiteral("Online Help"), QStringLiteral("Visit Us Online"),
                               QStringLiteral("-"), QStringLiteral("Check For Update"),
                               QStringLiteral("-"), QStringLiteral("About Software")}));
-        QCOMPARE(program.frame().action(QStringLiteral("mnuRestart"))->shortcut(),
+        QCOMPARE(program.Frame().Action(QStringLiteral("mnuRestart"))->shortcut(),
                  QKeySequence(Qt::Key_F2));
     }
 
     void hiddenViewAllIgnoresF3AndF2Restarts() {
         TestProgram program;
         program.Start();
-        QPointer<Form> entry = program.forms().Loaded(FormId::Entry);
-        QTest::keyClick(&program.frame(), Qt::Key_F3);
+        QPointer<Form> entry = program.Windows().Loaded(FormId::Entry);
+        QTest::keyClick(&program.Frame(), Qt::Key_F3);
         TestProgram::Settle();
-        QVERIFY(!program.forms().IsLoaded(FormId::All));
-        QCOMPARE(program.forms().Loaded(FormId::Entry), entry.data());
+        QVERIFY(!program.Windows().IsLoaded(FormId::All));
+        QCOMPARE(program.Windows().Loaded(FormId::Entry), entry.data());
         // The same key path does reach the visible items: F2 restarts.
-        QTest::keyClick(&program.frame(), Qt::Key_F2);
+        QTest::keyClick(&program.Frame(), Qt::Key_F2);
         TestProgram::Settle();
         QVERIFY(entry.isNull());
-        QVERIFY(program.forms().IsLoaded(FormId::Entry));
+        QVERIFY(program.Windows().IsLoaded(FormId::Entry));
     }
 
     void menuItemsOpenTheirPages_data() {
@@ -164,8 +164,8 @@ private slots:
         QFETCH(QUrl, page);
         TestProgram program;
         program.Start();
-        program.frame().action(action)->trigger();
-        program.frame().action(action)->trigger();
+        program.Frame().Action(action)->trigger();
+        program.Frame().Action(action)->trigger();
         QCOMPARE(program.opened, QList<QUrl>({page, page}));
     }
 
@@ -188,7 +188,7 @@ private slots:
     void donateBoxOpensThePageOnceAndNeverStaysTicked() {
         TestProgram program;
         program.Start();
-        QPushButton* donate = program.frame().Check1();
+        QPushButton* donate = program.Frame().Check1();
         QTest::mouseClick(donate, Qt::LeftButton);
         QVERIFY(!donate->isChecked());
         QCOMPARE(program.opened, QList<QUrl>{WebPages::DonationPageUrl()});
@@ -200,7 +200,7 @@ private slots:
     void coBrandLinkOpensItsPage() {
         TestProgram program;
         program.Start();
-        auto* link = program.frame().findChild<QLabel*>(QStringLiteral("lblCoBrand"));
+        auto* link = program.Frame().findChild<QLabel*>(QStringLiteral("lblCoBrand"));
         QTest::mouseClick(link, Qt::LeftButton);
         QCOMPARE(program.opened, QList<QUrl>{WebPages::CoBrandPageUrl()});
         QCOMPARE(link->cursor().shape(), Qt::BitmapCursor);
@@ -209,24 +209,24 @@ private slots:
     void restartGivesAFreshEntryPage() {
         TestProgram program;
         program.Start();
-        QPointer<Form> before = program.forms().Loaded(FormId::Entry);
+        QPointer<Form> before = program.Windows().Loaded(FormId::Entry);
         auto* name = before->findChild<QLineEdit*>(QStringLiteral("txtName"));
         name->setText(QStringLiteral("Freya"));
-        program.frame().stepBar().SetLabelsVisible(3, 8, true);
-        const int reseeds = program.random().Reseeds();
+        program.Frame().picTop().SetLabelsVisible(3, 8, true);
+        const int reseeds = program.Random().Reseeds();
 
-        program.frame().action(QStringLiteral("mnuRestart"))->trigger();
+        program.Frame().Action(QStringLiteral("mnuRestart"))->trigger();
         TestProgram::Settle();
 
         QVERIFY(before.isNull());
-        Form* after = program.forms().Loaded(FormId::Entry);
+        Form* after = program.Windows().Loaded(FormId::Entry);
         QVERIFY(after);
         QCOMPARE(after->findChild<QLineEdit*>(QStringLiteral("txtName"))->text(),
                  QStringLiteral("Input Name"));
-        QCOMPARE(program.frame().stepBar().VisibleTrail(),
+        QCOMPARE(program.Frame().picTop().VisibleTrail(),
                  QStringLiteral("Stavemere >> Enter Data"));
-        QCOMPARE(program.random().Reseeds(), reseeds + 1);
-        QCOMPARE(program.forms().LoadedCount(), 1);
+        QCOMPARE(program.Random().Reseeds(), reseeds + 1);
+        QCOMPARE(program.Windows().LoadedCount(), 1);
     }
 
     void exitAndClosingEndTheProgram_data() {
@@ -238,15 +238,15 @@ private slots:
         QFETCH(bool, closeFrame);
         TestProgram program;
         program.Start();
-        QPointer<Form> entry = program.forms().Loaded(FormId::Entry);
+        QPointer<Form> entry = program.Windows().Loaded(FormId::Entry);
         if (closeFrame)
-            program.frame().close();
+            program.Frame().close();
         else
-            program.frame().action(QStringLiteral("mnuExit"))->trigger();
+            program.Frame().Action(QStringLiteral("mnuExit"))->trigger();
         TestProgram::Settle();
         QVERIFY(entry.isNull());
-        QCOMPARE(program.forms().LoadedCount(), 0);
-        QVERIFY(!program.frame().isVisible());
+        QCOMPARE(program.Windows().LoadedCount(), 0);
+        QVERIFY(!program.Frame().isVisible());
         QCOMPARE(program.quits, 1);
     }
 };

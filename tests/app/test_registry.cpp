@@ -1,5 +1,5 @@
 #include "app/form.h"
-#include "app/forms.h"
+#include "app/registry.h"
 #include "testprogram.h"
 
 #include <QMdiArea>
@@ -28,9 +28,10 @@ class RegistryTest : public QObject {
 
 private:
     void RegisterProbes(TestProgram& program, QStringList& log) {
-        FormContext& context = program.frame().Context();
+        FormContext& context = program.Frame().Context();
         for (FormId id : {FormId::Runes, FormId::Spread, FormId::Result, FormId::All})
-            program.forms().Register(id, [&context, &log] { return new ProbeForm(context, log); });
+            program.Windows().Register(id,
+                                       [&context, &log] { return new ProbeForm(context, log); });
     }
 
 private slots:
@@ -39,9 +40,9 @@ private slots:
         program.Start();
         QStringList log;
         RegisterProbes(program, log);
-        QVERIFY(!program.forms().IsLoaded(FormId::Runes));
-        Form& first = program.forms().Load(FormId::Runes);
-        Form& again = program.forms().Load(FormId::Runes);
+        QVERIFY(!program.Windows().IsLoaded(FormId::Runes));
+        Form& first = program.Windows().Load(FormId::Runes);
+        Form& again = program.Windows().Load(FormId::Runes);
         QCOMPARE(&first, &again);
         QCOMPARE(log, QStringList{QStringLiteral("load")});
         QVERIFY(!first.isVisible());
@@ -52,17 +53,17 @@ private slots:
         program.Start();
         QStringList log;
         RegisterProbes(program, log);
-        QPointer<Form> form = &program.forms().Load(FormId::Spread);
-        program.forms().Unload(FormId::Spread);
+        QPointer<Form> form = &program.Windows().Load(FormId::Spread);
+        program.Windows().Unload(FormId::Spread);
         QCOMPARE(log, QStringList({QStringLiteral("load"), QStringLiteral("unload")}));
-        QVERIFY(!program.forms().IsLoaded(FormId::Spread));
+        QVERIFY(!program.Windows().IsLoaded(FormId::Spread));
         TestProgram::Settle();
         QVERIFY(form.isNull());
 
-        program.forms().Unload(FormId::Spread); // not loaded: nothing happens
+        program.Windows().Unload(FormId::Spread); // not loaded: nothing happens
         QCOMPARE(log.size(), 2);
-        program.forms().Load(FormId::Spread);
-        QVERIFY(program.forms().IsLoaded(FormId::Spread));
+        program.Windows().Load(FormId::Spread);
+        QVERIFY(program.Windows().IsLoaded(FormId::Spread));
         QCOMPARE(log.last(), QStringLiteral("load"));
     }
 
@@ -71,19 +72,19 @@ private slots:
         program.Start();
         QStringList log;
         RegisterProbes(program, log);
-        program.forms().Show(FormId::Result);
+        program.Windows().Show(FormId::Result);
         QCOMPARE(log, QStringList{QStringLiteral("load")});
         TestProgram::Settle();
         QCOMPARE(log, QStringList({QStringLiteral("load"), QStringLiteral("activate")}));
-        QVERIFY(program.forms().Loaded(FormId::Result)->isVisible());
+        QVERIFY(program.Windows().Loaded(FormId::Result)->isVisible());
     }
 
     void unloadingFromItsOwnHandlerIsSafe() {
         TestProgram program;
         program.Start();
         QStringList log;
-        FormContext& context = program.frame().Context();
-        Forms& forms = program.forms();
+        FormContext& context = program.Frame().Context();
+        Registry& forms = program.Windows();
         forms.Register(FormId::Runes, [&] {
             auto* form = new ProbeForm(context, log);
             QObject::connect(form, &QObject::objectNameChanged, form,
@@ -100,12 +101,12 @@ private slots:
     void keyboardCloseDoesNotBypassUnloading() {
         TestProgram program;
         program.Start();
-        Form* entry = program.forms().Loaded(FormId::Entry);
+        Form* entry = program.Windows().Loaded(FormId::Entry);
         auto* subWindow = qobject_cast<QMdiSubWindow*>(entry->parentWidget());
         QVERIFY(subWindow);
         QVERIFY(!subWindow->close());
         TestProgram::Settle();
-        QVERIFY(program.forms().IsLoaded(FormId::Entry));
+        QVERIFY(program.Windows().IsLoaded(FormId::Entry));
         QVERIFY(entry->isVisible());
     }
 
@@ -114,11 +115,11 @@ private slots:
         program.Start();
         QStringList log;
         RegisterProbes(program, log);
-        program.forms().Show(FormId::All);
-        program.forms().Load(FormId::Runes);
-        QCOMPARE(program.forms().LoadedCount(), 3);
-        program.frame().UnloadAllForms();
-        QCOMPARE(program.forms().LoadedCount(), 0);
+        program.Windows().Show(FormId::All);
+        program.Windows().Load(FormId::Runes);
+        QCOMPARE(program.Windows().LoadedCount(), 3);
+        program.Frame().UnloadAllForms();
+        QCOMPARE(program.Windows().LoadedCount(), 0);
         QCOMPARE(log.count(QStringLiteral("unload")), 2);
         QCOMPARE(program.quits, 1);
     }

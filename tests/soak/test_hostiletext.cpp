@@ -160,7 +160,7 @@ private slots:
 
         TestProgram program;
         program.Start();
-        auto* entry = program.form<frmEntry>(FormId::Entry);
+        auto* entry = program.Loaded<frmEntry>(FormId::Entry);
         auto* name = entry->findChild<NameBox*>(QStringLiteral("txtName"));
         auto* question = entry->findChild<QuestionBox*>(QStringLiteral("txtQuestion"));
         if (box == Box::Name) {
@@ -176,9 +176,9 @@ private slots:
                           Qt::LeftButton);
         TestProgram::Settle();
 
-        auto* result = program.form<frmResult>(FormId::Result);
+        auto* result = program.Loaded<frmResult>(FormId::Result);
         QVERIFY(result);
-        const WizardState& state = program.state();
+        const WizardState& state = program.State();
         const QTextDocument& document = *result->RichTextBox1()->document();
         const QString stored = box == Box::Name ? QString::fromStdU16String(state.UserName)
                                                 : QString::fromStdU16String(state.UserQuestion);

@@ -53,19 +53,19 @@ void Click(QWidget* widget) {
 void MakeReading(TestProgram& program, int number) {
     const int stoneOnEntry = number % 6;
     const int spreadOnEntry = number / 6 % 6;
-    auto* entry = program.form<frmEntry>(FormId::Entry);
+    auto* entry = program.Loaded<frmEntry>(FormId::Entry);
     QVERIFY(entry);
     Click(entry->findChild<QRadioButton*>(QStringLiteral("optRune%1").arg(stoneOnEntry)));
     Click(entry->findChild<QRadioButton*>(QStringLiteral("optSpread%1").arg(spreadOnEntry)));
     Click(entry->findChild<QPushButton*>(QStringLiteral("cmdNext")));
-    if (auto* runes = program.form<CategoryPage>(FormId::Runes))
-        Click(runes->Category(number % CategoryCount)->picture());
-    if (auto* spreads = program.form<CategoryPage>(FormId::Spread))
-        Click(spreads->Category(number / 5 % CategoryCount)->info());
+    if (auto* runes = program.Loaded<CategoryPage>(FormId::Runes))
+        Click(runes->Category(number % CategoryCount)->picCatagory());
+    if (auto* spreads = program.Loaded<CategoryPage>(FormId::Spread))
+        Click(spreads->Category(number / 5 % CategoryCount)->lblInfo());
 
-    auto* result = program.form<frmResult>(FormId::Result);
+    auto* result = program.Loaded<frmResult>(FormId::Result);
     QVERIFY(result);
-    const WizardState& state = program.state();
+    const WizardState& state = program.State();
     QVERIFY(state.ReadingShown);
     QCOMPARE(int(state.StoneType),
              stoneOnEntry == SelectLater ? number % CategoryCount : stoneOnEntry);
@@ -74,8 +74,8 @@ void MakeReading(TestProgram& program, int number) {
     QCOMPARE(Paragraphs(*result->RichTextBox1()->document()),
              ExpectedReading(state, StonesShown(*result, state)));
     Click(result->findChild<QPushButton*>(QStringLiteral("Command1")));
-    QVERIFY(program.forms().IsLoaded(FormId::Entry));
-    QCOMPARE(program.forms().LoadedCount(), 1);
+    QVERIFY(program.Windows().IsLoaded(FormId::Entry));
+    QCOMPARE(program.Windows().LoadedCount(), 1);
 }
 } // namespace
 

@@ -191,7 +191,7 @@ public:
     void Run() {
         Rebuild();
         for (m_done = 0; m_done < m_actions; ++m_done) {
-            m_program->random().Script(CastValues());
+            m_program->Random().Script(CastValues());
             Act(0);
             if (QTest::currentTestFailed())
                 return Report();
@@ -219,8 +219,8 @@ private:
     }
 
     TestProgram& Program() { return *m_program; }
-    MDIForm1& Frame() { return m_program->frame(); }
-    Forms& Pages() { return m_program->forms(); }
+    MDIForm1& Frame() { return m_program->Frame(); }
+    Registry& Pages() { return m_program->Windows(); }
 
     void Rebuild() {
         m_program.reset();
@@ -608,8 +608,8 @@ private:
             date << QString::number(
                 entry->findChild<QComboBox*>(QLatin1String(list))->currentIndex());
         QCOMPARE(date.join(u','), QStringLiteral("0,0,80"));
-        QCOMPARE(Program().state().StoneType, StoneNotChosen);
-        QCOMPARE(Program().state().SpreadType, SpreadNotChosen);
+        QCOMPARE(Program().State().StoneType, StoneNotChosen);
+        QCOMPARE(Program().State().SpreadType, SpreadNotChosen);
     }
 
     static void Click(QWidget* widget, QPoint at = {}) {
@@ -650,7 +650,7 @@ private:
         return pages;
     }
 
-    void Trigger(const char* action) { Frame().action(QLatin1String(action))->trigger(); }
+    void Trigger(const char* action) { Frame().Action(QLatin1String(action))->trigger(); }
 
     void OpensPage(const char* action, const QUrl& page) {
         const qsizetype opened = Program().opened.size();
@@ -710,13 +710,13 @@ private:
 
     // Next stores exactly what the entry page shows, the placeholders as empty texts.
     void WatchNext() {
-        auto* entry = Program().form<frmEntry>(FormId::Entry);
+        auto* entry = Program().Loaded<frmEntry>(FormId::Entry);
         if (!entry || entry == m_watchedEntry)
             return;
         m_watchedEntry = entry;
         auto* next = entry->findChild<QPushButton*>(QStringLiteral("cmdNext"));
         QObject::connect(next, &QPushButton::clicked, next, [this, entry] {
-            const WizardState& state = Program().state();
+            const WizardState& state = Program().State();
             const QString name = entry->findChild<NameBox*>(QStringLiteral("txtName"))->text();
             const QString question =
                 entry->findChild<QuestionBox*>(QStringLiteral("txtQuestion"))->text();
@@ -735,17 +735,17 @@ private:
     void VerifyEnded() {
         QCOMPARE(Program().quits, 1);
         QCOMPARE(Pages().LoadedCount(), 0);
-        QVERIFY(Frame().clientArea().subWindowList().isEmpty());
+        QVERIFY(Frame().ClientArea().subWindowList().isEmpty());
     }
 
     void CheckInvariants() {
-        Forms& pages = Pages();
-        const WizardState& state = Program().state();
+        Registry& pages = Pages();
+        const WizardState& state = Program().State();
         int steps = 0;
         for (FormId id : {FormId::Entry, FormId::Runes, FormId::Spread, FormId::Result})
             steps += pages.IsLoaded(id) ? 1 : 0;
         QVERIFY2(steps <= 1, "more than one step page is loaded");
-        QCOMPARE(Frame().clientArea().subWindowList().size(), pages.LoadedCount());
+        QCOMPARE(Frame().ClientArea().subWindowList().size(), pages.LoadedCount());
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(!QApplication::activePopupWidget());
 
@@ -773,7 +773,7 @@ private:
             CheckReading();
         }
         // With only the reference page left, the bar keeps the last step's trail.
-        QCOMPARE(Frame().stepBar().VisibleTrail(), m_trail);
+        QCOMPARE(Frame().picTop().VisibleTrail(), m_trail);
         QCOMPARE(Frame().IsBannerVisible(), !pages.IsLoaded(FormId::Result));
         QVERIFY2(!Frame().Check1()->isChecked(), "Donate stayed ticked");
         QCOMPARE(state.ReadingShown, pages.IsLoaded(FormId::Result));
@@ -783,7 +783,7 @@ private:
     // The wizard's choices are the options shown selected.
     void CheckEntry() {
         const Form* entry = Pages().Loaded(FormId::Entry);
-        const WizardState& state = Program().state();
+        const WizardState& state = Program().State();
         for (int i = 0; i < frmEntry::OptionCount; ++i) {
             const auto* rune = entry->findChild<QRadioButton*>(QStringLiteral("optRune%1").arg(i));
             const auto* spread =
@@ -797,15 +797,15 @@ private:
         const auto* page = static_cast<CategoryPage*>(Pages().Loaded(id));
         int blue = 0;
         for (int i = 0; i < CategoryCount; ++i)
-            blue += page->Category(i)->info()->palette().color(QPalette::WindowText) == Blue;
+            blue += page->Category(i)->lblInfo()->palette().color(QPalette::WindowText) == Blue;
         QVERIFY2(blue <= 1, "more than one description is highlighted");
     }
 
     // A finished reading: one stone per slot of the spread, no rune twice, each facing one its
     // rune can take, the slots showing them, and the written reading whole.
     void CheckReading() {
-        auto* result = Program().form<frmResult>(FormId::Result);
-        const WizardState& state = Program().state();
+        auto* result = Program().Loaded<frmResult>(FormId::Result);
+        const WizardState& state = Program().State();
         QVERIFY(state.StoneType >= 0 && state.StoneType < StoneNotChosen);
         QVERIFY(state.SpreadType >= 0 && state.SpreadType < SpreadNotChosen);
         std::set<int> runes;

@@ -12,7 +12,7 @@ namespace stavemere::test {
 
 // The entry page's controls, found by their names.
 struct EntryPage {
-    explicit EntryPage(TestProgram& program) : form(program.form<frmEntry>(FormId::Entry)) {}
+    explicit EntryPage(TestProgram& program) : form(program.Loaded<frmEntry>(FormId::Entry)) {}
     template <typename T> T* get(const QString& name) const { return form->findChild<T*>(name); }
     NameBox* name() const { return get<NameBox>(QStringLiteral("txtName")); }
     QuestionBox* question() const { return get<QuestionBox>(QStringLiteral("txtQuestion")); }

@@ -17,7 +17,7 @@ enum class Page { Entry, StoneType, Spread, Result, Reference, About };
 
 // Ticks the entry page's options (5 is "Select Later") and presses Next.
 inline void LeaveEntry(TestProgram& program, int stone, int spread) {
-    auto* entry = program.form<frmEntry>(FormId::Entry);
+    auto* entry = program.Loaded<frmEntry>(FormId::Entry);
     entry->findChild<QRadioButton*>(QStringLiteral("optRune%1").arg(stone))->click();
     entry->findChild<QRadioButton*>(QStringLiteral("optSpread%1").arg(spread))->click();
     entry->cmdNext_Click();
@@ -29,26 +29,26 @@ inline void LeaveEntry(TestProgram& program, int stone, int spread) {
 inline Form* Open(TestProgram& program, Page page, int spread = 0) {
     switch (page) {
     case Page::Entry:
-        return program.form<Form>(FormId::Entry);
+        return program.Loaded<Form>(FormId::Entry);
     case Page::StoneType:
         LeaveEntry(program, 5, 5);
-        return program.form<Form>(FormId::Runes);
+        return program.Loaded<Form>(FormId::Runes);
     case Page::Spread:
         LeaveEntry(program, 5, 5);
-        program.form<CategoryPage>(FormId::Runes)->picCatagory_Click(2);
+        program.Loaded<CategoryPage>(FormId::Runes)->picCatagory_Click(2);
         TestProgram::Settle();
-        return program.form<Form>(FormId::Spread);
+        return program.Loaded<Form>(FormId::Spread);
     case Page::Result:
         LeaveEntry(program, 5, 5);
-        program.form<CategoryPage>(FormId::Runes)->picCatagory_Click(2);
+        program.Loaded<CategoryPage>(FormId::Runes)->picCatagory_Click(2);
         TestProgram::Settle();
-        program.form<CategoryPage>(FormId::Spread)->picCatagory_Click(spread);
+        program.Loaded<CategoryPage>(FormId::Spread)->picCatagory_Click(spread);
         TestProgram::Settle();
-        return program.form<Form>(FormId::Result);
+        return program.Loaded<Form>(FormId::Result);
     case Page::Reference:
-        program.frame().mnuViewAll_Click();
+        program.Frame().mnuViewAll_Click();
         TestProgram::Settle();
-        return program.form<Form>(FormId::All);
+        return program.Loaded<Form>(FormId::All);
     case Page::About:
         break;
     }
@@ -66,7 +66,7 @@ inline void WhileAboutBoxIsOpen(TestProgram& program, const std::function<void(Q
             about->reject();
         }
     });
-    program.frame().mnuAbout_Click();
+    program.Frame().mnuAbout_Click();
     QVERIFY2(acted, "the about box did not open");
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/forms.h"
 #include "app/mdiform1.h"
 #include "app/program.h"
+#include "app/registry.h"
 #include "scriptedrandom.h"
 
 #include <QCoreApplication>
@@ -35,8 +35,8 @@ public:
     // Starts the program with its frame as the active window, so keys reach its shortcuts.
     void Start() {
         m_program->Start();
-        frame().activateWindow();
-        if (!QTest::qWaitForWindowActive(&frame()))
+        Frame().activateWindow();
+        if (!QTest::qWaitForWindowActive(&Frame()))
             qFatal("the frame window never became active");
         Settle();
     }
@@ -49,11 +49,11 @@ public:
         }
     }
 
-    MDIForm1& frame() { return m_program->Frame(); }
-    WizardState& state() { return m_program->State(); }
-    Forms& forms() { return frame().forms(); }
-    ScriptedRandom& random() { return *m_random; }
-    template <typename T> T* form(FormId id) { return static_cast<T*>(forms().Loaded(id)); }
+    MDIForm1& Frame() { return m_program->Frame(); }
+    WizardState& State() { return m_program->State(); }
+    Registry& Windows() { return Frame().Windows(); }
+    ScriptedRandom& Random() { return *m_random; }
+    template <typename T> T* Loaded(FormId id) { return static_cast<T*>(Windows().Loaded(id)); }
 
     QList<QUrl> opened;
     int quits = 0;

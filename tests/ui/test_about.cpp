@@ -1,5 +1,5 @@
-#include "app/cursors.h"
 #include "app/webpages.h"
+#include "art/artpictures.h"
 #include "testprogram.h"
 #include "ui/entryfields.h"
 #include "ui/frmabout.h"
@@ -29,11 +29,11 @@ template <typename T> T* Control(const QWidget& dialog, const char* name) {
 // Everything the wizard keeps, to see that the about box leaves it alone.
 struct WizardSnapshot {
     explicit WizardSnapshot(TestProgram& program)
-        : name(program.state().UserName), question(program.state().UserQuestion),
-          birthDate(program.state().UserBirthDate), stone(program.state().StoneType),
-          spread(program.state().SpreadType), rune(program.state().Cast.CurrentRune),
-          facing(program.state().Cast.CurrentFacing), drawn(program.state().Cast.DrawnRunes),
-          readingShown(program.state().ReadingShown), loaded(program.forms().LoadedCount()) {}
+        : name(program.State().UserName), question(program.State().UserQuestion),
+          birthDate(program.State().UserBirthDate), stone(program.State().StoneType),
+          spread(program.State().SpreadType), rune(program.State().Cast.CurrentRune),
+          facing(program.State().Cast.CurrentFacing), drawn(program.State().Cast.DrawnRunes),
+          readingShown(program.State().ReadingShown), loaded(program.Windows().LoadedCount()) {}
     bool operator==(const WizardSnapshot&) const = default;
 
     std::u16string name, question, birthDate;
@@ -75,7 +75,7 @@ void WhileAboutBoxIsOpen(TestProgram& program, const std::function<void(frmAbout
         if (about->isVisible()) // a failed check above must not leave the test waiting
             about->reject();
     });
-    program.frame().mnuAbout_Click();
+    program.Frame().mnuAbout_Click();
     QVERIFY(acted);
 }
 } // namespace
@@ -87,7 +87,7 @@ private slots:
     void showsTheProgramAndItsOffers() {
         TestProgram program;
         program.Start();
-        frmAbout about(program.frame().Context().web, &program.frame());
+        frmAbout about(program.Frame().Context().web, &program.Frame());
         QCOMPARE(about.windowTitle(), QStringLiteral("Stavemere v1.0"));
         QCOMPARE(Control<QLabel>(about, "lblTitle")->text(), about.windowTitle());
         QCOMPARE(Control<QLabel>(about, "Label1")->text(), Text(pagetexts::AboutDescription));
@@ -112,7 +112,7 @@ private slots:
     void captionsFitTheirBoxes() {
         TestProgram program;
         program.Start();
-        frmAbout about(program.frame().Context().web, &program.frame());
+        frmAbout about(program.Frame().Context().web, &program.Frame());
         for (const QLabel* label : about.findChildren<QLabel*>()) {
             if (label->text().isEmpty())
                 continue;
@@ -135,10 +135,10 @@ private slots:
         QFETCH(QUrl, page);
         TestProgram program;
         program.Start();
-        frmAbout about(program.frame().Context().web, &program.frame());
+        frmAbout about(program.Frame().Context().web, &program.Frame());
         about.show();
         auto* label = Control<QLabel>(about, qPrintable(link));
-        const QCursor hand = HandCursor();
+        const QCursor hand = art::HandCursor();
         QCOMPARE(label->cursor().shape(), hand.shape());
         QCOMPARE(label->cursor().pixmap().toImage(), hand.pixmap().toImage());
         QVERIFY(label->font().underline());
@@ -153,8 +153,8 @@ private slots:
     void homePageLinkOpensWhatVisitUsOnlineOpens() {
         TestProgram program;
         program.Start();
-        program.frame().action(QStringLiteral("mnuHomePage"))->trigger();
-        frmAbout about(program.frame().Context().web, &program.frame());
+        program.Frame().Action(QStringLiteral("mnuHomePage"))->trigger();
+        frmAbout about(program.Frame().Context().web, &program.Frame());
         about.show();
         QTest::mouseClick(Control<QLabel>(about, "lblHomePage"), Qt::LeftButton);
         QCOMPARE(program.opened.size(), 2);
@@ -173,9 +173,9 @@ private slots:
         TestProgram program;
         program.Start();
         auto* name =
-            program.form<frmEntry>(FormId::Entry)->findChild<NameBox*>(QStringLiteral("txtName"));
+            program.Loaded<frmEntry>(FormId::Entry)->findChild<NameBox*>(QStringLiteral("txtName"));
         name->setText(QStringLiteral("Sigrun"));
-        program.state().UserName = u"Ása";
+        program.State().UserName = u"Ása";
         const WizardSnapshot before(program);
         bool closed = false;
         WhileAboutBoxIsOpen(program, [&](frmAbout& about) {
@@ -185,7 +185,7 @@ private slots:
         });
         QVERIFY(closed);
         QVERIFY(!QApplication::activeModalWidget());
-        QVERIFY(program.frame().findChildren<frmAbout*>().isEmpty());
+        QVERIFY(program.Frame().findChildren<frmAbout*>().isEmpty());
         QVERIFY(WizardSnapshot(program) == before);
         QCOMPARE(name->text(), QStringLiteral("Sigrun"));
         QVERIFY(program.opened.isEmpty());
@@ -195,7 +195,7 @@ private slots:
         TestProgram program;
         program.Start();
         WhileAboutBoxIsOpen(program, [&](frmAbout& about) {
-            QCOMPARE(about.parentWidget(), &program.frame());
+            QCOMPARE(about.parentWidget(), &program.Frame());
             QVERIFY(about.isModal());
             QCOMPARE(about.windowModality(), Qt::ApplicationModal);
             const Qt::WindowFlags flags = about.windowFlags();
@@ -206,7 +206,7 @@ private slots:
             QCOMPARE(about.size(), QSize(382, 237));
             QCOMPARE(about.minimumSize(), about.maximumSize());
             const QPoint offset =
-                about.frameGeometry().center() - program.frame().frameGeometry().center();
+                about.frameGeometry().center() - program.Frame().frameGeometry().center();
             QVERIFY2(offset.manhattanLength() <= 2,
                      qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
         });
@@ -215,9 +215,9 @@ private slots:
     void frameTakesNoInputWhileItIsOpen() {
         TestProgram program;
         program.Start();
-        QWindow* frame = program.frame().windowHandle();
-        QWidget* donate = program.frame().Check1();
-        const QPoint onDonate = donate->mapTo(&program.frame(), donate->rect().center());
+        QWindow* frame = program.Frame().windowHandle();
+        QWidget* donate = program.Frame().Check1();
+        const QPoint onDonate = donate->mapTo(&program.Frame(), donate->rect().center());
         WhileAboutBoxIsOpen(program, [&](frmAbout&) {
             QTest::mouseClick(frame, Qt::LeftButton, {}, onDonate);
             TestProgram::Settle();

@@ -2,8 +2,8 @@
 // on every page has a name that the accessibility layer hands out.
 #include "app/bannerbar.h"
 #include "app/form.h"
-#include "app/forms.h"
 #include "app/mdiform1.h"
+#include "app/registry.h"
 #include "lore/spreadslots.h"
 #include "pagewalk.h"
 #include "testprogram.h"
@@ -133,7 +133,7 @@ private slots:
             Form* form = Open(program, page);
             QVERIFY(form);
             QVERIFY(form->isVisible());
-            walk = WalkControls(program.frame(), *form);
+            walk = WalkControls(program.Frame(), *form);
             // The window around the page is announced by the page's name.
             QVERIFY(!form->parentWidget()->accessibleName().isEmpty());
         }

@@ -67,14 +67,14 @@ QList<int> EntryStarts(const QList<Paragraph>& page) {
 }
 
 QString RuneName(TestProgram& program, RuneIndex rune) {
-    return QString::fromStdU16String(std::u16string(program.state().Lore.RuneNames[rune]));
+    return QString::fromStdU16String(std::u16string(program.State().Lore.RuneNames[rune]));
 }
 
 struct OpenPage {
     explicit OpenPage(TestProgram& program) {
-        program.frame().mnuViewAll_Click();
+        program.Frame().mnuViewAll_Click();
         TestProgram::Settle();
-        form = program.form<frmAll>(FormId::All);
+        form = program.Loaded<frmAll>(FormId::All);
         box = form ? form->RichTextBox1() : nullptr;
     }
     QList<Paragraph> Read() const { return ReadPage(*box->document()); }
@@ -92,7 +92,7 @@ private slots:
     void listsEveryRuneAfterItsFivePictures() {
         TestProgram program;
         program.Start();
-        program.state().StoneType = 2; // a chosen stone type changes nothing on this page
+        program.State().StoneType = 2; // a chosen stone type changes nothing on this page
         OpenPage page(program);
         QVERIFY(page.form);
         const QList<Paragraph> paragraphs = page.Read();
@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(starts.size(), RuneCount);
         QCOMPARE(paragraphs[starts.first()].text, QStringLiteral("Algiz"));
         QCOMPARE(paragraphs[starts.last()].text, QStringLiteral("Wunjo"));
-        const auto& stones = program.frame().imlStones();
+        const auto& stones = program.Frame().imlStones();
         for (RuneIndex rune = 1; rune <= RuneCount; ++rune) {
             const Paragraph& first = paragraphs[starts[rune - 1]];
             QCOMPARE(first.text, RuneName(program, rune));
@@ -133,7 +133,7 @@ private slots:
         const QList<Paragraph> paragraphs = page.Read();
         const QList<int> starts = EntryStarts(paragraphs);
         const int end = rune < RuneCount ? starts[rune] : int(paragraphs.size());
-        const Lore& lore = program.state().Lore;
+        const Lore& lore = program.State().Lore;
 
         const auto check = [&](const QString& heading, std::u16string_view meaning, bool empty) {
             const QString expected = heading + QString::fromStdU16String(std::u16string(meaning));
@@ -175,7 +175,7 @@ private slots:
         if (paragraphs > 1)
             QCOMPARE(meaning[1].startsWith(QLatin1Char('\t')), secondStartsWithTab);
         const QString upright =
-            QString::fromStdU16String(std::u16string(program.state().Lore.RuneMeanings[rune]));
+            QString::fromStdU16String(std::u16string(program.State().Lore.RuneMeanings[rune]));
         QCOMPARE(meaning.join(QStringLiteral("\r\n")), upright);
     }
 
@@ -219,31 +219,31 @@ private slots:
     void viewAllReplacesThePageAndKeepsTheEntryPage() {
         TestProgram program;
         program.Start();
-        auto* entry = program.form<frmEntry>(FormId::Entry);
+        auto* entry = program.Loaded<frmEntry>(FormId::Entry);
         auto* name = entry->findChild<NameBox*>(QStringLiteral("txtName"));
         name->setText(QStringLiteral("Sigrun"));
-        const QString trail = program.frame().stepBar().VisibleTrail();
+        const QString trail = program.Frame().picTop().VisibleTrail();
 
         OpenPage first(program);
         QVERIFY(first.form);
         QPointer<QTextEdit> firstBox = first.box;
-        QScrollBar* scroll = program.frame().clientArea().verticalScrollBar();
+        QScrollBar* scroll = program.Frame().ClientArea().verticalScrollBar();
         scroll->setValue(scroll->maximum());
-        program.frame().mnuViewAll_Click();
+        program.Frame().mnuViewAll_Click();
         QVERIFY(firstBox); // destroyed only once control is back in the event loop
         QVERIFY(firstBox->document()->isEmpty());
         TestProgram::Settle();
         QVERIFY(!first.form);
 
-        auto* second = program.form<frmAll>(FormId::All);
+        auto* second = program.Loaded<frmAll>(FormId::All);
         QVERIFY(second);
         QCOMPARE(EntryStarts(ReadPage(*second->RichTextBox1()->document())).size(), RuneCount);
         QCOMPARE(scroll->value(), 0); // the fresh page opens at its top
         QCOMPARE(second->parentWidget()->pos(), QPoint(Px(50), 0));
-        QCOMPARE(program.forms().LoadedCount(), 2);
-        QCOMPARE(program.form<frmEntry>(FormId::Entry), entry);
+        QCOMPARE(program.Windows().LoadedCount(), 2);
+        QCOMPARE(program.Loaded<frmEntry>(FormId::Entry), entry);
         QCOMPARE(name->text(), QStringLiteral("Sigrun"));
-        QCOMPARE(program.frame().stepBar().VisibleTrail(), trail);
+        QCOMPARE(program.Frame().picTop().VisibleTrail(), trail);
     }
 
     void pageIsReadOnly() {
@@ -277,7 +277,7 @@ private slots:
 
         QCOMPARE(page.box->textCursor().position(), 0);
         QCOMPARE(page.box->verticalScrollBar()->value(), 0);
-        QMdiArea& clientArea = program.frame().clientArea();
+        QMdiArea& clientArea = program.Frame().ClientArea();
         QCOMPARE(clientArea.verticalScrollBar()->value(), 0);
     }
 
@@ -285,7 +285,7 @@ private slots:
         TestProgram program;
         program.Start();
         OpenPage page(program);
-        QMdiArea& clientArea = program.frame().clientArea();
+        QMdiArea& clientArea = program.Frame().ClientArea();
         QScrollBar* scroll = clientArea.verticalScrollBar();
         const int viewport = clientArea.viewport()->height();
         QCOMPARE(scroll->maximum(), page.view()->height() - viewport);

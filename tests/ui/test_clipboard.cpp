@@ -141,7 +141,7 @@ private slots:
 
         Perform(gesture, BoxWidget(page, box), QString());
         QCOMPARE(Read(page, box), before);
-        QVERIFY(program.forms().IsLoaded(FormId::Entry));
+        QVERIFY(program.Windows().IsLoaded(FormId::Entry));
     }
 
     void textIsPastedAsItStands_data() { AddRows(); }

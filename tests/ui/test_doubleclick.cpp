@@ -18,16 +18,16 @@ using namespace stavemere::test;
 namespace {
 // Where the centre of `widget` lies in the frame's window.
 QPoint InFrame(TestProgram& program, const QWidget& widget) {
-    return program.frame().windowHandle()->mapFromGlobal(
+    return program.Frame().windowHandle()->mapFromGlobal(
         widget.mapToGlobal(widget.rect().center()));
 }
 
 QPoint InFrame(TestProgram& program, const QWidget& widget, QPoint at) {
-    return program.frame().windowHandle()->mapFromGlobal(widget.mapToGlobal(at));
+    return program.Frame().windowHandle()->mapFromGlobal(widget.mapToGlobal(at));
 }
 
 void DoubleClickAt(TestProgram& program, QPoint at) {
-    QTest::mouseDClick(program.frame().windowHandle(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(program.Frame().windowHandle(), Qt::LeftButton, {}, at);
     TestProgram::Settle();
 }
 
@@ -47,19 +47,19 @@ QPoint DoubleClickNext(TestProgram& program) {
 }
 
 bool Covers(TestProgram& program, const QWidget& widget, QPoint inFrame) {
-    const QPoint global = program.frame().windowHandle()->mapToGlobal(inFrame);
+    const QPoint global = program.Frame().windowHandle()->mapToGlobal(inFrame);
     return widget.rect().contains(widget.mapFromGlobal(global));
 }
 
 // A click that follows the last one at once, as quick as a double click would be.
 void QuickClickAt(TestProgram& program, QPoint at) {
     QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
-    QTest::mouseClick(program.frame().windowHandle(), Qt::LeftButton, {}, at);
+    QTest::mouseClick(program.Frame().windowHandle(), Qt::LeftButton, {}, at);
     TestProgram::Settle();
 }
 
 QLabel* StonePicture(TestProgram& program, int stone) {
-    return program.form<CategoryPage>(FormId::Runes)->Category(stone)->picture();
+    return program.Loaded<CategoryPage>(FormId::Runes)->Category(stone)->picCatagory();
 }
 } // namespace
 
@@ -73,11 +73,11 @@ private slots:
         program.Start();
         const QPoint at = DoubleClickNext(program);
 
-        auto* result = program.form<frmResult>(FormId::Result);
+        auto* result = program.Loaded<frmResult>(FormId::Result);
         QVERIFY2(result, "the reading was thrown away");
         QVERIFY(Covers(program, *result->findChild<QWidget*>(QStringLiteral("Command1")), at));
-        QVERIFY(!program.forms().IsLoaded(FormId::Entry));
-        QVERIFY(program.state().ReadingShown);
+        QVERIFY(!program.Windows().IsLoaded(FormId::Entry));
+        QVERIFY(program.State().ReadingShown);
         QVERIFY(result->RichTextBox1()->toPlainText().contains(QStringLiteral("Cross: ")));
     }
 
@@ -89,12 +89,12 @@ private slots:
         const QPoint at = InFrame(program, *StonePicture(program, 2));
         DoubleClickAt(program, at);
 
-        QCOMPARE(program.state().StoneType, StoneType(2));
-        QCOMPARE(program.state().SpreadType, SpreadNotChosen);
-        auto* spreads = program.form<CategoryPage>(FormId::Spread);
+        QCOMPARE(program.State().StoneType, StoneType(2));
+        QCOMPARE(program.State().SpreadType, SpreadNotChosen);
+        auto* spreads = program.Loaded<CategoryPage>(FormId::Spread);
         QVERIFY(spreads);
-        QVERIFY(Covers(program, *spreads->Category(1)->picture(), at)); // the Diamond
-        QVERIFY(!program.forms().IsLoaded(FormId::Result));
+        QVERIFY(Covers(program, *spreads->Category(1)->picCatagory(), at)); // the Diamond
+        QVERIFY(!program.Windows().IsLoaded(FormId::Result));
     }
 
     // Two clicks a double click's interval apart but far from each other are two clicks.
@@ -102,15 +102,15 @@ private slots:
         TestProgram program;
         program.Start();
         Open(program, Page::StoneType);
-        QTest::mouseClick(program.frame().windowHandle(), Qt::LeftButton, {},
+        QTest::mouseClick(program.Frame().windowHandle(), Qt::LeftButton, {},
                           InFrame(program, *StonePicture(program, 2)));
         TestProgram::Settle();
-        auto* spreads = program.form<CategoryPage>(FormId::Spread);
+        auto* spreads = program.Loaded<CategoryPage>(FormId::Spread);
         QVERIFY(spreads);
-        QuickClickAt(program, InFrame(program, *spreads->Category(4)->picture()));
+        QuickClickAt(program, InFrame(program, *spreads->Category(4)->picCatagory()));
 
-        QCOMPARE(program.state().SpreadType, SpreadType(4));
-        QVERIFY(program.forms().IsLoaded(FormId::Result));
+        QCOMPARE(program.State().SpreadType, SpreadType(4));
+        QVERIFY(program.Windows().IsLoaded(FormId::Result));
     }
 
     // Once a double click is over, the new page takes clicks in the same place again.
@@ -118,12 +118,12 @@ private slots:
         TestProgram program;
         program.Start();
         const QPoint at = DoubleClickNext(program);
-        QVERIFY(program.forms().IsLoaded(FormId::Result));
+        QVERIFY(program.Windows().IsLoaded(FormId::Result));
 
-        QTest::mouseClick(program.frame().windowHandle(), Qt::LeftButton, {}, at);
+        QTest::mouseClick(program.Frame().windowHandle(), Qt::LeftButton, {}, at);
         TestProgram::Settle();
-        QVERIFY2(program.forms().IsLoaded(FormId::Entry), "Start Again did not restart");
-        QVERIFY(!program.forms().IsLoaded(FormId::Result));
+        QVERIFY2(program.Windows().IsLoaded(FormId::Entry), "Start Again did not restart");
+        QVERIFY(!program.Windows().IsLoaded(FormId::Result));
     }
 
     // A double click within one page is the page's own: in the name box it selects a word.

@@ -27,9 +27,9 @@ public:
 };
 
 void RegisterNextPages(TestProgram& program) {
-    FormContext& context = program.frame().Context();
+    FormContext& context = program.Frame().Context();
     for (FormId id : {FormId::Runes, FormId::Spread, FormId::Result})
-        program.forms().Register(id, [&context] { return new NextPage(context); });
+        program.Windows().Register(id, [&context] { return new NextPage(context); });
 }
 } // namespace
 
@@ -57,8 +57,8 @@ private slots:
         QVERIFY(!page.list("cboDate")->isEditable());
         QVERIFY(page.rune(5)->isChecked());
         QVERIFY(page.spread(5)->isChecked());
-        QCOMPARE(program.state().StoneType, StoneNotChosen);
-        QCOMPARE(program.state().SpreadType, SpreadNotChosen);
+        QCOMPARE(program.State().StoneType, StoneNotChosen);
+        QCOMPARE(program.State().SpreadType, SpreadNotChosen);
         QCOMPARE(page.form->pos(), QPoint(0, 0));
         QCOMPARE(page.form->size(), QSize(533, 454));
         QCOMPARE(page.form->focusWidget(), page.name());
@@ -68,14 +68,14 @@ private slots:
         TestProgram program;
         program.Start();
         RegisterNextPages(program);
-        program.state().UserName = u"earlier";
+        program.State().UserName = u"earlier";
         QTest::mouseClick(EntryPage(program).button("cmdNext"), Qt::LeftButton);
         TestProgram::Settle();
-        QCOMPARE(program.state().UserName, std::u16string());
-        QCOMPARE(program.state().UserQuestion, std::u16string());
-        QCOMPARE(program.state().UserBirthDate, std::u16string(u" 1 January  1980"));
-        QVERIFY(program.forms().IsLoaded(FormId::Runes));
-        QVERIFY(!program.forms().IsLoaded(FormId::Entry));
+        QCOMPARE(program.State().UserName, std::u16string());
+        QCOMPARE(program.State().UserQuestion, std::u16string());
+        QCOMPARE(program.State().UserBirthDate, std::u16string(u" 1 January  1980"));
+        QVERIFY(program.Windows().IsLoaded(FormId::Runes));
+        QVERIFY(!program.Windows().IsLoaded(FormId::Entry));
     }
 
     void nextRoutesByTheChoices_data() {
@@ -98,13 +98,13 @@ private slots:
         EntryPage page(program);
         QTest::mouseClick(page.rune(stone), Qt::LeftButton);
         QTest::mouseClick(page.spread(spread), Qt::LeftButton);
-        QCOMPARE(int(program.state().StoneType), stone);
-        QCOMPARE(program.state().SpreadType, spread);
+        QCOMPARE(int(program.State().StoneType), stone);
+        QCOMPARE(program.State().SpreadType, spread);
         // The access key presses the button the way a click does, after a short animation.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
-        QTRY_VERIFY(program.forms().IsLoaded(FormId(next)));
+        QTRY_VERIFY(program.Windows().IsLoaded(FormId(next)));
         TestProgram::Settle();
-        QCOMPARE(program.forms().LoadedCount(), 1);
+        QCOMPARE(program.Windows().LoadedCount(), 1);
     }
 
     void placeholderCountsOnlyWhenExact_data() {
@@ -144,8 +144,8 @@ private slots:
         page.name()->setText(typedName);
         page.question()->setPlainText(typedQuestion);
         page.form->cmdNext_Click();
-        QCOMPARE(QString::fromStdU16String(program.state().UserName), storedName);
-        QCOMPARE(QString::fromStdU16String(program.state().UserQuestion), storedQuestion);
+        QCOMPARE(QString::fromStdU16String(program.State().UserName), storedName);
+        QCOMPARE(QString::fromStdU16String(program.State().UserQuestion), storedQuestion);
     }
 
     void firstKeyClearsTheNamePlaceholder_data() {
@@ -184,7 +184,7 @@ private slots:
         TestProgram program;
         program.Start();
         EntryPage page(program);
-        program.state().UserName = u"kept";
+        program.State().UserName = u"kept";
         page.name()->setText(QStringLiteral("Sigrun"));
         page.question()->setPlainText(QStringLiteral("Why?"));
         page.list("cboDate")->setCurrentIndex(9);
@@ -202,11 +202,11 @@ private slots:
         QCOMPARE(page.list("cboYear")->currentIndex(), 80);
         QVERIFY(page.rune(5)->isChecked());
         QVERIFY(page.spread(5)->isChecked());
-        QCOMPARE(program.state().StoneType, StoneNotChosen);
-        QCOMPARE(program.state().SpreadType, SpreadNotChosen);
+        QCOMPARE(program.State().StoneType, StoneNotChosen);
+        QCOMPARE(program.State().SpreadType, SpreadNotChosen);
         QCOMPARE(page.form->focusWidget(), page.name());
         QCOMPARE(page.name()->selectedText(), QStringLiteral("Input Name"));
-        QCOMPARE(program.state().UserName, std::u16string(u"kept"));
+        QCOMPARE(program.State().UserName, std::u16string(u"kept"));
     }
 
     // Tab goes through the page in its order, and each option group is one stop: its selected
@@ -266,7 +266,7 @@ private slots:
         QTest::keyClick(option(from), key);
         QVERIFY(option(selected)->isChecked());
         QCOMPARE(QApplication::focusWidget(), option(selected));
-        QCOMPARE(spreads ? program.state().SpreadType : program.state().StoneType, selected);
+        QCOMPARE(spreads ? program.State().SpreadType : program.State().StoneType, selected);
     }
 
     // Enter on an option presses no button: the page stays, nothing is stored.
@@ -279,10 +279,10 @@ private slots:
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
             QTest::keyClick(page.spread(3), key);
         TestProgram::Settle();
-        QVERIFY(program.forms().IsLoaded(FormId::Entry));
-        QCOMPARE(program.forms().LoadedCount(), 1);
-        QCOMPARE(program.state().SpreadType, SpreadType(3));
-        QCOMPARE(program.state().UserBirthDate, std::u16string());
+        QVERIFY(program.Windows().IsLoaded(FormId::Entry));
+        QCOMPARE(program.Windows().LoadedCount(), 1);
+        QCOMPARE(program.State().SpreadType, SpreadType(3));
+        QCOMPARE(program.State().UserBirthDate, std::u16string());
     }
 
     // Every option shows its whole circle (the spread options are designed a pixel lower).
@@ -328,7 +328,7 @@ private slots:
         QTest::mouseClick(page.button("Command2"), Qt::LeftButton);
         TestProgram::Settle();
         QCOMPARE(program.quits, 1);
-        QCOMPARE(program.forms().LoadedCount(), 0);
+        QCOMPARE(program.Windows().LoadedCount(), 0);
     }
 };
 

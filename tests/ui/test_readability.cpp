@@ -263,7 +263,7 @@ private slots:
                                     [&](QDialog& about) { readings = MeasureTexts(about); });
             } else {
                 QVERIFY(Open(program, page, spread));
-                readings = MeasureTexts(program.frame());
+                readings = MeasureTexts(program.Frame());
             }
         }
         QApplication::setPalette(desktopPalette);

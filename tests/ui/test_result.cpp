@@ -23,13 +23,13 @@ namespace {
 // Chooses stone type and spread on the entry page and presses Next; the reading is made on
 // the result window's first activation.
 frmResult* MakeReading(TestProgram& program, int stone, int spread, std::vector<float> script) {
-    program.random().Script(std::move(script));
-    auto* entry = program.form<frmEntry>(FormId::Entry);
+    program.Random().Script(std::move(script));
+    auto* entry = program.Loaded<frmEntry>(FormId::Entry);
     entry->findChild<QRadioButton*>(QStringLiteral("optRune%1").arg(stone))->click();
     entry->findChild<QRadioButton*>(QStringLiteral("optSpread%1").arg(spread))->click();
     entry->cmdNext_Click();
     TestProgram::Settle();
-    return program.form<frmResult>(FormId::Result);
+    return program.Loaded<frmResult>(FormId::Result);
 }
 
 QList<int> ShownSlots(frmResult* result) {
@@ -68,13 +68,13 @@ private slots:
         // Every box moves with the Fork, hidden ones too; slot 5 keeps its odd offset.
         QCOMPARE(result->picResult(0)->pos(), QPoint(0, -shift));
         QCOMPARE(result->picResult(5)->pos(), QPoint(224, 154 - shift));
-        QVERIFY(!program.frame().IsBannerVisible());
-        QCOMPARE(result->size(), program.frame().ClientAreaSize());
-        QCOMPARE(program.frame().stepBar().VisibleTrail(),
+        QVERIFY(!program.Frame().IsBannerVisible());
+        QCOMPARE(result->size(), program.Frame().ClientAreaSize());
+        QCOMPARE(program.Frame().picTop().VisibleTrail(),
                  QStringLiteral("Stavemere >> Enter Data >> Runes >> Spread >> Result"));
         for (int slot : shownSlots)
             QVERIFY(!result->lblStoneName(slot)->isHidden());
-        QVERIFY(program.state().Cast.DrawnRunes[std::size_t(shownSlots.first())] > 0);
+        QVERIFY(program.State().Cast.DrawnRunes[std::size_t(shownSlots.first())] > 0);
     }
 
     void laysEachStoneWithItsNameAndFacing() {
@@ -86,7 +86,7 @@ private slots:
             MakeReading(program, 3, 0,
                         {RuneValue(1), UprightValue, RuneValue(8), ReversedValue, RuneValue(4),
                          RuneValue(9), MerkstaveValue, RuneValue(11), ReversedValue});
-        const auto& drawn = program.state().Cast.DrawnRunes;
+        const auto& drawn = program.State().Cast.DrawnRunes;
         QCOMPARE(std::vector<int>(drawn.begin(), drawn.end()),
                  std::vector<int>({0, 1, 0, 8, 4, 9, 0, 11, 0}));
 
@@ -105,7 +105,7 @@ private slots:
             QVERIFY(facing->y() < name->y());
         }
 
-        StonePictures& stones = program.frame().imlStones();
+        StonePictures& stones = program.Frame().imlStones();
         const QImage upright = stones.StonePicture(3, 9).toImage();
         QCOMPARE(result->picResult(5)->pixmap().toImage(), upright);
         const QImage fehu = stones.StonePicture(3, 8).toImage();
@@ -130,11 +130,11 @@ private slots:
         program.Start();
         frmResult* result = MakeReading(program, 2, 4, {});
         const QString text = result->RichTextBox1()->toPlainText();
-        const std::size_t drawn = program.random().Drawn();
+        const std::size_t drawn = program.Random().Drawn();
         result->Form_Activate();
         TestProgram::Settle();
         QCOMPARE(result->RichTextBox1()->toPlainText(), text);
-        QCOMPARE(program.random().Drawn(), drawn);
+        QCOMPARE(program.Random().Drawn(), drawn);
     }
 
     void startAgainMakesAFreshReading() {
@@ -146,10 +146,10 @@ private slots:
                           Qt::LeftButton);
         TestProgram::Settle();
         QVERIFY(first.isNull());
-        QVERIFY(program.forms().IsLoaded(FormId::Entry));
-        QVERIFY(program.frame().IsBannerVisible());
-        QVERIFY(!program.state().ReadingShown);
-        QCOMPARE(program.frame().stepBar().VisibleTrail(),
+        QVERIFY(program.Windows().IsLoaded(FormId::Entry));
+        QVERIFY(program.Frame().IsBannerVisible());
+        QVERIFY(!program.State().ReadingShown);
+        QCOMPARE(program.Frame().picTop().VisibleTrail(),
                  QStringLiteral("Stavemere >> Enter Data"));
 
         frmResult* second = MakeReading(program, 2, 2, {});
@@ -187,32 +187,32 @@ private slots:
         QFETCH(int, stones);
         TestProgram program;
         program.Start();
-        auto* entry = program.form<frmEntry>(FormId::Entry);
+        auto* entry = program.Loaded<frmEntry>(FormId::Entry);
         entry->findChild<QRadioButton*>(QStringLiteral("optRune%1").arg(stoneOnEntry))->click();
         entry->findChild<QRadioButton*>(QStringLiteral("optSpread%1").arg(spreadOnEntry))->click();
         entry->cmdNext_Click();
         TestProgram::Settle();
-        if (auto* runes = program.form<frmRunes>(FormId::Runes)) {
+        if (auto* runes = program.Loaded<frmRunes>(FormId::Runes)) {
             runes->picCatagory_Click(stone);
             TestProgram::Settle();
         }
-        if (auto* spreads = program.form<frmSpread>(FormId::Spread)) {
+        if (auto* spreads = program.Loaded<frmSpread>(FormId::Spread)) {
             spreads->lblInfo_Click(spread);
             TestProgram::Settle();
         }
-        QCOMPARE(program.forms().LoadedCount(), 1);
-        auto* result = program.form<frmResult>(FormId::Result);
+        QCOMPARE(program.Windows().LoadedCount(), 1);
+        auto* result = program.Loaded<frmResult>(FormId::Result);
         QVERIFY(result);
-        QCOMPARE(int(program.state().StoneType), stone);
-        QCOMPARE(program.state().SpreadType, spread);
-        const auto& drawn = program.state().Cast.DrawnRunes;
+        QCOMPARE(int(program.State().StoneType), stone);
+        QCOMPARE(program.State().SpreadType, spread);
+        const auto& drawn = program.State().Cast.DrawnRunes;
         QCOMPARE(int(std::count_if(drawn.begin(), drawn.end(), [](int rune) { return rune; })),
                  stones);
         const QStringList lines = result->RichTextBox1()->toPlainText().split(QLatin1Char('\n'));
         for (int rune : drawn) {
             if (rune)
                 QVERIFY(lines.contains(QString::fromStdU16String(
-                    std::u16string(program.state().Lore.RuneNames[rune]))));
+                    std::u16string(program.State().Lore.RuneNames[rune]))));
         }
     }
 
@@ -225,7 +225,7 @@ private slots:
         QStringList marked;
         bool looked = false;
         program.duringYield = [&] {
-            auto* result = program.form<frmResult>(FormId::Result);
+            auto* result = program.Loaded<frmResult>(FormId::Result);
             if (looked || !result)
                 return;
             looked = true;
@@ -267,15 +267,15 @@ private slots:
         std::size_t drawnAtCommand = 0;
         program.duringYield = [&] {
             if (!result)
-                result = program.form<frmResult>(FormId::Result);
+                result = program.Loaded<frmResult>(FormId::Result);
             if (++yieldsSeen != atYield)
                 return;
-            drawnAtCommand = program.random().Drawn();
-            MDIForm1& frame = program.frame();
+            drawnAtCommand = program.Random().Drawn();
+            MDIForm1& frame = program.Frame();
             if (command == QLatin1String("Start Again"))
                 result->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
             else if (command == QLatin1String("Restart"))
-                frame.action(QStringLiteral("mnuRestart"))->trigger();
+                frame.Action(QStringLiteral("mnuRestart"))->trigger();
             else if (command == QLatin1String("Exit"))
                 result->findChild<QPushButton*>(QStringLiteral("Command3"))->click();
             else if (command == QLatin1String("Close"))
@@ -286,12 +286,12 @@ private slots:
         MakeReading(program, 1, 0, {});
         QCOMPARE(yieldsSeen, atYield);
         QVERIFY(result.isNull());
-        QVERIFY(!program.forms().IsLoaded(FormId::Result));
-        QVERIFY(!program.state().ReadingShown);
-        QVERIFY(program.frame().IsBannerVisible());
-        QCOMPARE(program.random().Drawn(), drawnAtCommand);
+        QVERIFY(!program.Windows().IsLoaded(FormId::Result));
+        QVERIFY(!program.State().ReadingShown);
+        QVERIFY(program.Frame().IsBannerVisible());
+        QCOMPARE(program.Random().Drawn(), drawnAtCommand);
         QCOMPARE(program.quits, ends ? 1 : 0);
-        QCOMPARE(program.forms().LoadedCount(), ends ? 0 : 1);
+        QCOMPARE(program.Windows().LoadedCount(), ends ? 0 : 1);
     }
 };
 

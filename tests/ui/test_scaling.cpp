@@ -152,7 +152,7 @@ private slots:
             WhileAboutBoxIsOpen(program, [&](QDialog& about) { problems = Problems(about); });
         } else {
             QVERIFY(Open(program, page, spread));
-            problems = Problems(program.frame());
+            problems = Problems(program.Frame());
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
@@ -162,13 +162,13 @@ private slots:
     void textBoxFramesAreWhole() {
         TestProgram program;
         program.Start();
-        auto* question = program.form<frmEntry>(FormId::Entry)->findChild<QPlainTextEdit*>();
+        auto* question = program.Loaded<frmEntry>(FormId::Entry)->findChild<QPlainTextEdit*>();
         const QColor line = question->palette().color(QPalette::Window).darker(140).lighter(108);
-        const QStringList broken = BrokenEdges(program.frame(), *question, line);
+        const QStringList broken = BrokenEdges(program.Frame(), *question, line);
         QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1Char(' '))));
 
         auto* reading = static_cast<frmResult*>(Open(program, Page::Result))->RichTextBox1();
-        const QStringList brokenReading = BrokenEdges(program.frame(), *reading, line);
+        const QStringList brokenReading = BrokenEdges(program.Frame(), *reading, line);
         QVERIFY2(brokenReading.isEmpty(), qPrintable(brokenReading.join(QLatin1Char(' '))));
     }
 };

@@ -1,7 +1,7 @@
 #include "app/colours.h"
-#include "app/cursors.h"
 #include "app/stepbar.h"
 #include "app/webpages.h"
+#include "art/artpictures.h"
 #include "testprogram.h"
 #include "ui/categoryframe.h"
 #include "ui/frmentry.h"
@@ -39,13 +39,14 @@ QString Text(std::u16string_view text) {
 struct Wizard {
     Wizard() {
         program.Start();
-        FormContext& context = program.frame().Context();
-        program.forms().Register(FormId::Result, [&context] { return new ResultStandIn(context); });
+        FormContext& context = program.Frame().Context();
+        program.Windows().Register(FormId::Result,
+                                   [&context] { return new ResultStandIn(context); });
     }
 
     // Leaves the entry page with these options ticked (5 is "Select Later").
     void Next(int stone, int spread) {
-        auto* entry = program.form<frmEntry>(FormId::Entry);
+        auto* entry = program.Loaded<frmEntry>(FormId::Entry);
         const auto option = [entry](const char* kind, int index) {
             return entry->findChild<QRadioButton*>(QStringLiteral("%1%2").arg(kind).arg(index));
         };
@@ -56,7 +57,7 @@ struct Wizard {
         TestProgram::Settle();
     }
 
-    CategoryPage* page(FormId id) { return program.form<CategoryPage>(id); }
+    CategoryPage* page(FormId id) { return program.Loaded<CategoryPage>(id); }
     // The one selection page that is open.
     CategoryPage* page() {
         return page(FormId::Runes) ? page(FormId::Runes) : page(FormId::Spread);
@@ -71,7 +72,7 @@ struct Wizard {
         return page();
     }
 
-    QString Trail() { return program.frame().stepBar().VisibleTrail(); }
+    QString Trail() { return program.Frame().picTop().VisibleTrail(); }
 
     TestProgram program;
 };
@@ -129,8 +130,8 @@ int Highlighted(CategoryPage* page) {
 }
 
 bool ActivateFrame(TestProgram& program) {
-    program.frame().activateWindow();
-    return QTest::qWaitForWindowActive(&program.frame());
+    program.Frame().activateWindow();
+    return QTest::qWaitForWindowActive(&program.Frame());
 }
 } // namespace
 
@@ -177,19 +178,19 @@ private slots:
             QCOMPARE(page != nullptr, pick >= 0);
             if (!page)
                 continue;
-            QCOMPARE(wizard.program.forms().LoadedCount(), 1);
+            QCOMPARE(wizard.program.Windows().LoadedCount(), 1);
             seen << wizard.Trail();
             QTest::mouseClick(onDescription ? Info(page, pick) : Picture(page, pick),
                               Qt::LeftButton);
             TestProgram::Settle();
-            QVERIFY(!wizard.program.forms().IsLoaded(id));
+            QVERIFY(!wizard.program.Windows().IsLoaded(id));
         }
         seen << wizard.Trail();
         QCOMPARE(seen, trails);
-        QCOMPARE(wizard.program.forms().LoadedCount(), 1);
-        QVERIFY(wizard.program.forms().IsLoaded(FormId::Result));
-        QCOMPARE(int(wizard.program.state().StoneType), stonePick >= 0 ? stonePick : entryStone);
-        QCOMPARE(wizard.program.state().SpreadType, spreadPick >= 0 ? spreadPick : entrySpread);
+        QCOMPARE(wizard.program.Windows().LoadedCount(), 1);
+        QVERIFY(wizard.program.Windows().IsLoaded(FormId::Result));
+        QCOMPARE(int(wizard.program.State().StoneType), stonePick >= 0 ? stonePick : entryStone);
+        QCOMPARE(wizard.program.State().SpreadType, spreadPick >= 0 ? spreadPick : entrySpread);
     }
 
     void pageFillsTheClientArea_data() {
@@ -201,7 +202,7 @@ private slots:
         QFETCH(QString, which);
         Wizard wizard;
         CategoryPage* page = wizard.Open(which);
-        QCOMPARE(page->size(), wizard.program.frame().ClientAreaSize());
+        QCOMPARE(page->size(), wizard.program.Frame().ClientAreaSize());
         QCOMPARE(page->parentWidget()->pos(), QPoint(0, 0));
         for (int i = 0; i < CategoryCount; ++i) {
             QCOMPARE(Picture(page, i)->size(), QSize(63, 84));
@@ -210,7 +211,7 @@ private slots:
         }
         // The hand over everything that reacts or belongs to a choice, the arrow elsewhere.
         QCOMPARE(page->cursor().shape(), Qt::ArrowCursor);
-        const QCursor hand = HandCursor();
+        const QCursor hand = art::HandCursor();
         for (QWidget* control : page->findChildren<QWidget*>()) {
             const QCursor cursor = control->cursor();
             QVERIFY2(cursor.shape() == hand.shape() && cursor.hotSpot() == hand.hotSpot() &&
@@ -332,7 +333,7 @@ private slots:
         QTest::mouseClick(Picture(page, 1), Qt::RightButton);
         TestProgram::Settle();
         QCOMPARE(wizard.page(), page);
-        QCOMPARE(wizard.program.forms().LoadedCount(), 1);
+        QCOMPARE(wizard.program.Windows().LoadedCount(), 1);
     }
 
     void advertOpensTheHomePage_data() { pageFillsTheClientArea_data(); }
@@ -354,7 +355,7 @@ private slots:
         MoveOnto(page, "pic3");
         QCOMPARE(Highlighted(page), 3);
         const QPointer<CategoryPage> first = page;
-        wizard.program.frame().mnuRestart_Click();
+        wizard.program.Frame().mnuRestart_Click();
         TestProgram::Settle();
         QVERIFY(first.isNull());
         QCOMPARE(wizard.Trail(), QStringLiteral("Stavemere >> Enter Data"));
@@ -382,7 +383,7 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             auto* focused = qobject_cast<CategoryFrame*>(QApplication::focusWidget());
             QVERIFY(focused);
-            QCOMPARE(Highlighted(page), focused->index());
+            QCOMPARE(Highlighted(page), focused->Index());
             visited << focused->title();
         }
         QCOMPARE(visited, captions);
@@ -450,16 +451,16 @@ private slots:
         page->Category(pick)->setFocus(Qt::TabFocusReason);
         QTest::keyClick(page->Category(pick), Qt::Key(key), Qt::ControlModifier);
         TestProgram::Settle();
-        QVERIFY(wizard.program.forms().IsLoaded(self));
+        QVERIFY(wizard.program.Windows().IsLoaded(self));
         QTest::keyClick(page->Category(pick), Qt::Key(key));
         TestProgram::Settle();
-        QVERIFY(!wizard.program.forms().IsLoaded(self));
+        QVERIFY(!wizard.program.Windows().IsLoaded(self));
         if (self == FormId::Runes) {
-            QCOMPARE(int(wizard.program.state().StoneType), pick);
-            QVERIFY(wizard.program.forms().IsLoaded(FormId::Spread));
+            QCOMPARE(int(wizard.program.State().StoneType), pick);
+            QVERIFY(wizard.program.Windows().IsLoaded(FormId::Spread));
         } else {
-            QCOMPARE(wizard.program.state().SpreadType, pick);
-            QVERIFY(wizard.program.forms().IsLoaded(FormId::Result));
+            QCOMPARE(wizard.program.State().SpreadType, pick);
+            QVERIFY(wizard.program.Windows().IsLoaded(FormId::Result));
         }
     }
 
@@ -498,9 +499,9 @@ private slots:
         TestProgram::Settle();
         QVERIFY(wizard.page() != page);
         if (which == QLatin1String("runes"))
-            QCOMPARE(int(wizard.program.state().StoneType), index);
+            QCOMPARE(int(wizard.program.State().StoneType), index);
         else
-            QCOMPARE(wizard.program.state().SpreadType, index);
+            QCOMPARE(wizard.program.State().SpreadType, index);
     }
 
     void everyControlIsNamed_data() { pageFillsTheClientArea_data(); }

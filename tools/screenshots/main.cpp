@@ -4,9 +4,9 @@
 //   stavemere-screenshots OUTPUT_FOLDER [--desktop-palette dark|high-contrast]
 // The option starts the program on a desktop whose theme hands it that palette, as a dark or
 // high-contrast desktop would; all-desktops runs it under every theme and scale.
-#include "app/forms.h"
 #include "app/mdiform1.h"
 #include "app/program.h"
+#include "app/registry.h"
 #include "castvalues.h"
 #include "desktoppalettes.h"
 #include "scriptedrandom.h"
@@ -49,7 +49,7 @@ public:
     frmEntry& Restart() {
         Frame().mnuRestart_Click();
         Settle();
-        return *static_cast<frmEntry*>(Frame().forms().Loaded(FormId::Entry));
+        return *static_cast<frmEntry*>(Frame().Windows().Loaded(FormId::Entry));
     }
 
     // Next with the stone type and the spread ticked on the entry page (5 is "Select Later").
@@ -73,12 +73,12 @@ public:
     // The stone-type page with Jade under the pointer, then the spread page with the Fork.
     void SelectionPages() {
         Next(StoneNotChosen, SpreadNotChosen);
-        auto* stones = static_cast<CategoryPage*>(Frame().forms().Loaded(FormId::Runes));
+        auto* stones = static_cast<CategoryPage*>(Frame().Windows().Loaded(FormId::Runes));
         stones->picCatagory_MouseMove(2);
         Save(QStringLiteral("stone-type"));
         stones->picCatagory_Click(2);
         Settle();
-        static_cast<CategoryPage*>(Frame().forms().Loaded(FormId::Spread))->lblInfo_MouseMove(2);
+        static_cast<CategoryPage*>(Frame().Windows().Loaded(FormId::Spread))->lblInfo_MouseMove(2);
         Save(QStringLiteral("spread"));
     }
 
@@ -86,7 +86,7 @@ public:
         Restart();
         Frame().mnuViewAll_Click();
         Save(QStringLiteral("reference-top"));
-        QScrollBar* scroll = Frame().clientArea().verticalScrollBar();
+        QScrollBar* scroll = Frame().ClientArea().verticalScrollBar();
         scroll->setValue(scroll->maximum());
         Save(QStringLiteral("reference-end"));
     }

@@ -1,4 +1,4 @@
-#include "app/forms.h"
+#include "app/registry.h"
 
 #include "app/form.h"
 
@@ -29,18 +29,18 @@ protected:
 };
 } // namespace
 
-Forms::Forms(QMdiArea& clientArea) : m_clientArea(clientArea) {
+Registry::Registry(QMdiArea& clientArea) : m_clientArea(clientArea) {
     // Queued, as a window system posts activation: the handler that showed the window
     // finishes (and unloads its own window) before the new one starts its work.
-    connect(&m_clientArea, &QMdiArea::subWindowActivated, this, &Forms::Activated,
+    connect(&m_clientArea, &QMdiArea::subWindowActivated, this, &Registry::Activated,
             Qt::QueuedConnection);
 }
 
-void Forms::Register(FormId id, Factory factory) {
+void Registry::Register(FormId id, Factory factory) {
     m_factories[Slot(id)] = std::move(factory);
 }
 
-Form& Forms::Load(FormId id) {
+Form& Registry::Load(FormId id) {
     if (Form* loaded = m_loaded[Slot(id)])
         return *loaded;
     Form* form = m_factories[Slot(id)]();
@@ -53,7 +53,7 @@ Form& Forms::Load(FormId id) {
     return *form;
 }
 
-void Forms::Show(FormId id) {
+void Registry::Show(FormId id) {
     Form& form = Load(id);
     auto* subWindow = qobject_cast<QMdiSubWindow*>(form.parentWidget());
     subWindow->show();
@@ -61,7 +61,7 @@ void Forms::Show(FormId id) {
     emit pageShown();
 }
 
-void Forms::Unload(FormId id) {
+void Registry::Unload(FormId id) {
     QPointer<Form> form = m_loaded[Slot(id)];
     if (!form)
         return;
@@ -76,27 +76,27 @@ void Forms::Unload(FormId id) {
     subWindow->deleteLater();
 }
 
-void Forms::UnloadAll() {
+void Registry::UnloadAll() {
     for (int i = 0; i < FormIdCount; ++i)
         Unload(static_cast<FormId>(i));
 }
 
-bool Forms::IsLoaded(FormId id) const {
+bool Registry::IsLoaded(FormId id) const {
     return !m_loaded[Slot(id)].isNull();
 }
 
-Form* Forms::Loaded(FormId id) const {
+Form* Registry::Loaded(FormId id) const {
     return m_loaded[Slot(id)];
 }
 
-int Forms::LoadedCount() const {
+int Registry::LoadedCount() const {
     int count = 0;
     for (const auto& form : m_loaded)
         count += form ? 1 : 0;
     return count;
 }
 
-void Forms::Activated(QMdiSubWindow* subWindow) {
+void Registry::Activated(QMdiSubWindow* subWindow) {
     if (!subWindow)
         return;
     for (const auto& form : m_loaded) {

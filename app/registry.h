@@ -18,20 +18,19 @@ inline constexpr int FormIdCount = 5;
 
 // One instance per window class, created on first use. Unloading runs the window's unload
 // handler and destroys it; any later use loads it afresh with its design values.
-class Forms : public QObject {
+class Registry : public QObject {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(Forms)
+    Q_DISABLE_COPY_MOVE(Registry)
 
 public:
     using Factory = std::function<Form*()>;
 
-    explicit Forms(QMdiArea& clientArea);
+    explicit Registry(QMdiArea& clientArea);
 
     void Register(FormId id, Factory factory);
 
     // The loaded window, loading it (hidden) if it is not.
     Form& Load(FormId id);
-    template <typename T> T& Get(FormId id) { return static_cast<T&>(Load(id)); }
     // Loads if needed, shows it modeless and makes it the active child.
     void Show(FormId id);
     void Unload(FormId id);
