@@ -16,9 +16,18 @@ done
 
 work=$(mktemp -d)
 pids=()
+# Each process gets five seconds to end on its own before it is killed: on a busy machine
+# the window manager can take its time saying goodbye to its settings service.
 cleanup() {
+  local i tick
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null && wait "${pids[i]}" 2>/dev/null
+    kill "${pids[i]}" 2>/dev/null || continue
+    for ((tick = 0; tick < 50; tick++)); do
+      kill -0 "${pids[i]}" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -KILL "${pids[i]}" 2>/dev/null
+    wait "${pids[i]}" 2>/dev/null
   done
   rm -rf "$work"
 }
