@@ -1,5 +1,6 @@
 #include "app/applicationidentity.h"
 #include "app/program.h"
+#include "ui/pages.h"
 
 #include <QApplication>
 
@@ -8,6 +9,7 @@ int main(int argc, char* argv[]) {
     stavemere::SetUpApplication();
 
     stavemere::Program program(stavemere::ProgramSeams::Real());
+    stavemere::RegisterPages(program);
     program.Start();
     return QApplication::exec();
 }

@@ -7,7 +7,7 @@ namespace stavemere {
 struct WizardState;
 class RandomSource;
 class WebPages;
-class MDIForm1;
+class FrameView;
 
 // What every window is handed: the shared wizard state, the seams tests control, and the frame.
 struct FormContext {
@@ -16,7 +16,7 @@ struct FormContext {
     const WebPages& web;
     // Lets pending window events run; the cast calls it before every rune draw.
     std::function<void()> processPendingEvents;
-    MDIForm1& frame;
+    FrameView& frame;
 };
 
 } // namespace stavemere

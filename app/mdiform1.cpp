@@ -3,14 +3,13 @@
 #include "app/bannerbar.h"
 #include "app/cobrandbar.h"
 #include "app/doubleclickguard.h"
-#include "app/formfactories.h"
 #include "app/stepbar.h"
-#include "app/stonepictures.h"
 #include "app/twips.h"
 #include "app/webpages.h"
 #include "app/windowframe.h"
 #include "app/wizardstate.h"
 #include "art/artpictures.h"
+#include "art/stonepictures.h"
 #include "reading/randomsource.h"
 
 #include <QCloseEvent>
@@ -41,7 +40,6 @@ MDIForm1::MDIForm1(WizardState& state, RandomSource& random, const WebPages& web
     BuildMenus();
     setCentralWidget(BuildClientArea());
     resize(Px(FrameInsideWidth), Px(FrameInsideHeight) + menuBar()->sizeHint().height());
-    RegisterForms(m_registry, m_context);
     auto* guard = new DoubleClickGuard(*m_clientArea, this);
     connect(&m_registry, &Registry::pageShown, guard, &DoubleClickGuard::PageReplaced);
 }
@@ -170,7 +168,7 @@ void MDIForm1::lblCoBrand_Click() {
 }
 
 void MDIForm1::mnuAbout_Click() {
-    ShowAboutBox(m_context, this);
+    m_registry.ShowAboutBox(*this);
 }
 
 void MDIForm1::Check1_Click(bool ticked) {
@@ -196,6 +194,18 @@ QPushButton* MDIForm1::Check1() const {
 
 QAction* MDIForm1::Action(const QString& objectName) const {
     return findChild<QAction*>(objectName);
+}
+
+void MDIForm1::ShowStep(FormId id) {
+    m_registry.Show(id);
+}
+
+void MDIForm1::UnloadStep(FormId id) {
+    m_registry.Unload(id);
+}
+
+void MDIForm1::SetStepLabelsVisible(int first, int last, bool visible) {
+    m_stepBar->SetLabelsVisible(first, last, visible);
 }
 
 void MDIForm1::SetBannerVisible(bool visible) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/formcontext.h"
+#include "app/frameview.h"
 #include "app/registry.h"
 
 #include <QMainWindow>
@@ -18,7 +19,7 @@ class StonePictures;
 
 // The frame window: menus, the step bar, the banner, the co-branding bar, and the white
 // client area in which the wizard's windows appear.
-class MDIForm1 : public QMainWindow {
+class MDIForm1 : public QMainWindow, public FrameView {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MDIForm1)
 
@@ -29,7 +30,7 @@ public:
 
     void MDIForm_Load();
 
-    void mnuRestart_Click();
+    void mnuRestart_Click() override;
     void mnuViewAll_Click();
     void mnuExit_Click();
     void mnuOnlineHelp_Click();
@@ -41,21 +42,22 @@ public:
     void lblCoBrand_Click();
 
     // Unloads every window; the frame goes last, which ends the program.
-    void UnloadAllForms();
+    void UnloadAllForms() override;
+
+    void ShowStep(FormId id) override;
+    void UnloadStep(FormId id) override;
+    void SetStepLabelsVisible(int first, int last, bool visible) override;
+    void SetBannerVisible(bool visible) override;
+    QSize ClientAreaSize() const override;
+    const StonePictures& imlStones() const override { return *m_imlStones; }
 
     FormContext& Context() { return m_context; }
     Registry& Windows() { return m_registry; }
     StepBar& picTop() const { return *m_stepBar; }
-    // The five stone picture sets, indexed by stone type.
-    StonePictures& imlStones() const { return *m_imlStones; }
     QMdiArea& ClientArea() const { return *m_clientArea; }
     QPushButton* Check1() const;
     QAction* Action(const QString& objectName) const;
-    // Shows or hides the left banner; the client area takes up the room at once.
-    void SetBannerVisible(bool visible);
     bool IsBannerVisible() const;
-    // The inner size of the free client area, which full-size windows take on.
-    QSize ClientAreaSize() const;
 
 signals:
     void closed();

@@ -2,6 +2,7 @@
 
 #include "app/form.h"
 
+#include <QDialog>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -38,6 +39,15 @@ Registry::Registry(QMdiArea& clientArea) : m_clientArea(clientArea) {
 
 void Registry::Register(FormId id, Factory factory) {
     m_factories[Slot(id)] = std::move(factory);
+}
+
+void Registry::RegisterAboutBox(AboutBoxFactory factory) {
+    m_aboutBox = std::move(factory);
+}
+
+void Registry::ShowAboutBox(QWidget& owner) {
+    if (const std::unique_ptr<QDialog> about = m_aboutBox ? m_aboutBox(owner) : nullptr)
+        about->exec();
 }
 
 Form& Registry::Load(FormId id) {

@@ -3,19 +3,19 @@
 // the stone picture store. bench/run divides the window figures by the empty window's start-up.
 #include "app/form.h"
 #include "app/mdiform1.h"
-#include "app/program.h"
 #include "app/registry.h"
-#include "app/stonepictures.h"
 #include "app/wizardstate.h"
 #include "art/artpaths.h"
+#include "art/stonepictures.h"
+#include "entrypage.h"
 #include "lore/spreadslots.h"
+#include "testprogram.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImageReader>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -25,31 +25,6 @@ namespace stavemere {
 namespace {
 
 constexpr int WaitLimitMs = 10000;
-
-// The whole program with the real seams, except that running out of windows does not quit.
-class BenchProgram {
-public:
-    BenchProgram() {
-        ProgramSeams seams = ProgramSeams::Real();
-        seams.quit = [] {};
-        m_program = std::make_unique<Program>(std::move(seams));
-        m_program->Start();
-        Settle();
-    }
-
-    MDIForm1& Frame() { return m_program->Frame(); }
-    WizardState& State() { return m_program->State(); }
-
-    static void Settle() {
-        for (int round = 0; round < 5; ++round) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
-
-private:
-    std::unique_ptr<Program> m_program;
-};
 
 // Runs the event loop until a widget inside `page()` is painted while `done()` holds.
 // Returns false when that does not happen within the wait limit.
@@ -97,8 +72,9 @@ void SetIterationTime(benchmark::State& state, const QElapsedTimer& clock) {
 void CrossReading(benchmark::State& state) {
     constexpr SpreadType Cross = 0;
     constexpr StoneType Jade = 2;
-    BenchProgram program;
-    Registry& forms = program.Frame().Windows();
+    test::TestProgram program;
+    program.Start();
+    Registry& forms = program.Windows();
     const auto castDone = [&] {
         int drawn = 0;
         for (GridSlot slot = 0; slot < GridSlotCount; ++slot)
@@ -110,12 +86,11 @@ void CrossReading(benchmark::State& state) {
     };
     for (auto _ : state) {
         program.Frame().mnuRestart_Click();
-        BenchProgram::Settle();
-        QWidget* entry = forms.Loaded(FormId::Entry);
-        entry->findChild<QRadioButton*>(QStringLiteral("optRune%1").arg(Jade))->click();
-        entry->findChild<QRadioButton*>(QStringLiteral("optSpread%1").arg(Cross))->click();
-        auto* next = entry->findChild<QPushButton*>(QStringLiteral("cmdNext"));
-        BenchProgram::Settle();
+        test::TestProgram::Settle();
+        const test::EntryPage entry(program);
+        entry.Choose(Jade, Cross);
+        QPushButton* next = entry.Button("cmdNext");
+        test::TestProgram::Settle();
 
         PaintWaiter painted([&] { return forms.Loaded(FormId::Result); }, castDone);
         QElapsedTimer clock;
@@ -130,11 +105,12 @@ void CrossReading(benchmark::State& state) {
 }
 
 void ReferencePage(benchmark::State& state) {
-    BenchProgram program;
-    Registry& forms = program.Frame().Windows();
+    test::TestProgram program;
+    program.Start();
+    Registry& forms = program.Windows();
     for (auto _ : state) {
         program.Frame().mnuRestart_Click();
-        BenchProgram::Settle();
+        test::TestProgram::Settle();
 
         PaintWaiter painted([&] { return forms.Loaded(FormId::All); }, [] { return true; });
         QElapsedTimer clock;

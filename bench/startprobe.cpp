@@ -5,6 +5,7 @@
 #include "app/program.h"
 #include "app/registry.h"
 #include "firstpaint.h"
+#include "ui/pages.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
     stavemere::SetUpApplication();
 
     stavemere::Program program(stavemere::ProgramSeams::Real());
+    stavemere::RegisterPages(program);
     program.Start();
     QWidget* entry = program.Frame().Windows().Loaded(stavemere::FormId::Entry);
     if (!entry)

@@ -2,9 +2,8 @@
 
 #include "app/colours.h"
 #include "app/formcontext.h"
+#include "app/frameview.h"
 #include "app/linklabel.h"
-#include "app/mdiform1.h"
-#include "app/stepbar.h"
 #include "app/twips.h"
 #include "app/webpages.h"
 #include "app/wizardstate.h"
@@ -176,7 +175,7 @@ void CategoryPage::ArrangeStep() {
     for (QWidget* control : findChildren<QWidget*>())
         if (control != m_label1)
             control->setCursor(art::HandCursor());
-    Context().frame.picTop().SetLabelsVisible(FirstStepLabel, m_design.lastStepLabel, true);
+    Context().frame.SetStepLabelsVisible(FirstStepLabel, m_design.lastStepLabel, true);
 }
 
 void CategoryPage::mouseMoveEvent(QMouseEvent* event) {
@@ -226,9 +225,9 @@ void CategoryPage::ChooseCategory(int index) {
 }
 
 void CategoryPage::ShowNextStep() {
-    Registry& forms = Context().frame.Windows();
-    forms.Show(NextStep());
-    forms.Unload(Self());
+    FrameView& frame = Context().frame;
+    frame.ShowStep(NextStep());
+    frame.UnloadStep(Self());
 }
 
 } // namespace stavemere

@@ -2,7 +2,7 @@
 
 #include "app/fonts.h"
 #include "app/form.h"
-#include "app/registry.h"
+#include "app/formid.h"
 
 #include <QPixmap>
 #include <QRect>

@@ -3,8 +3,8 @@
 #include "app/colours.h"
 #include "app/fonts.h"
 #include "app/linklabel.h"
+#include "lore/pagetexts.h"
 #include "ui/classicframestyle.h"
-#include "ui/pagetexts.h"
 
 #include <QGroupBox>
 #include <QPushButton>

@@ -6,8 +6,8 @@
 #include "app/twips.h"
 #include "app/webpages.h"
 #include "art/artpictures.h"
+#include "lore/pagetexts.h"
 #include "ui/controls.h"
-#include "ui/pagetexts.h"
 
 #include <QFrame>
 #include <QLabel>

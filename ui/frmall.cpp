@@ -2,10 +2,10 @@
 
 #include "app/fonts.h"
 #include "app/formcontext.h"
-#include "app/mdiform1.h"
-#include "app/stonepictures.h"
+#include "app/frameview.h"
 #include "app/twips.h"
 #include "app/wizardstate.h"
+#include "art/stonepictures.h"
 #include "reading/runereference.h"
 #include "ui/richtextbox.h"
 
@@ -51,7 +51,7 @@ frmAll::frmAll(FormContext& context) : Form(context) {
 
     // The pictures go into the document straight from the frame's picture sets, never by way
     // of the system clipboard, so whatever the user had copied stays there.
-    const MDIForm1& frame = context.frame;
+    const FrameView& frame = context.frame;
     m_box = std::make_unique<RichTextBox>(*m_richTextBox1, [&frame](PictureRef picture) {
         return frame.imlStones().StonePicture(picture.stoneType, picture.rune).toImage();
     });

@@ -2,9 +2,8 @@
 
 #include "app/fonts.h"
 #include "app/formcontext.h"
+#include "app/frameview.h"
 #include "app/linklabel.h"
-#include "app/mdiform1.h"
-#include "app/stepbar.h"
 #include "app/twips.h"
 #include "app/webpages.h"
 #include "app/wizardstate.h"
@@ -210,7 +209,7 @@ void frmEntry::ArrangeStep() {
         m_cboYear->addItem(NumberText(year));
     SelectDefaultDate();
 
-    Context().frame.picTop().SetLabelsVisible(3, 8, false);
+    Context().frame.SetStepLabelsVisible(3, 8, false);
 }
 
 void frmEntry::SelectDefaultDate() {
@@ -263,14 +262,14 @@ void frmEntry::cmdNext_Click() {
 
 void frmEntry::ShowNextStep() {
     const WizardState& state = Context().state;
-    Registry& forms = Context().frame.Windows();
+    FrameView& frame = Context().frame;
     if (state.StoneType >= StoneNotChosen)
-        forms.Show(FormId::Runes);
+        frame.ShowStep(FormId::Runes);
     else if (state.SpreadType < SpreadNotChosen)
-        forms.Show(FormId::Result);
+        frame.ShowStep(FormId::Result);
     else
-        forms.Show(FormId::Spread);
-    forms.Unload(FormId::Entry);
+        frame.ShowStep(FormId::Spread);
+    frame.UnloadStep(FormId::Entry);
 }
 
 void frmEntry::Command1_Click() {

@@ -3,15 +3,14 @@
 #include "app/colours.h"
 #include "app/fonts.h"
 #include "app/formcontext.h"
+#include "app/frameview.h"
 #include "app/linklabel.h"
-#include "app/mdiform1.h"
-#include "app/stepbar.h"
-#include "app/stonepictures.h"
 #include "app/twips.h"
 #include "app/webpages.h"
 #include "app/wizardstate.h"
 #include "art/artpaths.h"
 #include "art/artpictures.h"
+#include "art/stonepictures.h"
 #include "reading/randomsource.h"
 #include "reading/readingreport.h"
 #include "ui/controls.h"
@@ -157,9 +156,9 @@ void frmResult::Form_Load() {
 }
 
 void frmResult::FitToFrame() {
-    MDIForm1& frame = Context().frame;
+    FrameView& frame = Context().frame;
     PlaceInClientArea(QRect(QPoint(0, 0), frame.ClientAreaSize()));
-    frame.picTop().SetLabelsVisible(3, 8, true);
+    frame.SetStepLabelsVisible(3, 8, true);
     ShowSpreadSlots();
 }
 

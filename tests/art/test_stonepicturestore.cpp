@@ -1,5 +1,5 @@
-#include "app/stonepictures.h"
 #include "art/artpaths.h"
+#include "art/stonepictures.h"
 #include "artmeasures.h"
 #include "arttests.h"
 

@@ -1,6 +1,6 @@
 #include "lore/lore.h"
+#include "lore/pagetexts.h"
 #include "lore/spreadslots.h"
-#include "ui/pagetexts.h"
 
 #include <QList>
 #include <QRegularExpression>

@@ -9,6 +9,7 @@
 // no-break and other spaces, spaces at either end) stands in its place. Nothing may be read
 // as markup: no image, table, link or other object appears, and the entered text keeps the
 // label's plain bold format. A box that shows exactly its placeholder counts as empty.
+#include "entrypage.h"
 #include "readingcheck.h"
 #include "testprogram.h"
 #include "ui/entryfields.h"
@@ -170,11 +171,7 @@ private slots:
             Enter(question, input);
             QCOMPARE(question->text(), AsQuestionBoxText(input));
         }
-        entry->findChild<QRadioButton*>(QStringLiteral("optRune2"))->click();
-        entry->findChild<QRadioButton*>(QStringLiteral("optSpread4"))->click();
-        QTest::mouseClick(entry->findChild<QPushButton*>(QStringLiteral("cmdNext")),
-                          Qt::LeftButton);
-        TestProgram::Settle();
+        LeaveEntry(program, 2, 4);
 
         auto* result = program.Loaded<frmResult>(FormId::Result);
         QVERIFY(result);

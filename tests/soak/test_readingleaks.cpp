@@ -5,6 +5,7 @@
 //
 // Setting: STAVEMERE_LEAK_READINGS, how many readings (default 2000; 500 in a sanitizer build,
 // whose LeakSanitizer also checks for lost memory when the test ends).
+#include "entrypage.h"
 #include "readingcheck.h"
 #include "soaksettings.h"
 #include "testprogram.h"
@@ -53,11 +54,8 @@ void Click(QWidget* widget) {
 void MakeReading(TestProgram& program, int number) {
     const int stoneOnEntry = number % 6;
     const int spreadOnEntry = number / 6 % 6;
-    auto* entry = program.Loaded<frmEntry>(FormId::Entry);
-    QVERIFY(entry);
-    Click(entry->findChild<QRadioButton*>(QStringLiteral("optRune%1").arg(stoneOnEntry)));
-    Click(entry->findChild<QRadioButton*>(QStringLiteral("optSpread%1").arg(spreadOnEntry)));
-    Click(entry->findChild<QPushButton*>(QStringLiteral("cmdNext")));
+    QVERIFY(program.Loaded<frmEntry>(FormId::Entry));
+    LeaveEntry(program, stoneOnEntry, spreadOnEntry);
     if (auto* runes = program.Loaded<CategoryPage>(FormId::Runes))
         Click(runes->Category(number % CategoryCount)->picCatagory());
     if (auto* spreads = program.Loaded<CategoryPage>(FormId::Spread))

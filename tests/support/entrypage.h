@@ -4,27 +4,32 @@
 #include "ui/entryfields.h"
 #include "ui/frmentry.h"
 
-#include <QComboBox>
-#include <QPushButton>
-#include <QRadioButton>
+class QComboBox;
+class QPushButton;
+class QRadioButton;
 
 namespace stavemere::test {
 
 // The entry page's controls, found by their names.
 struct EntryPage {
-    explicit EntryPage(TestProgram& program) : form(program.Loaded<frmEntry>(FormId::Entry)) {}
-    template <typename T> T* get(const QString& name) const { return form->findChild<T*>(name); }
-    NameBox* name() const { return get<NameBox>(QStringLiteral("txtName")); }
-    QuestionBox* question() const { return get<QuestionBox>(QStringLiteral("txtQuestion")); }
-    QComboBox* list(const char* which) const { return get<QComboBox>(QLatin1String(which)); }
-    QRadioButton* rune(int i) const {
-        return get<QRadioButton>(QStringLiteral("optRune%1").arg(i));
-    }
-    QRadioButton* spread(int i) const {
-        return get<QRadioButton>(QStringLiteral("optSpread%1").arg(i));
-    }
-    QPushButton* button(const char* which) const { return get<QPushButton>(QLatin1String(which)); }
+    explicit EntryPage(TestProgram& program);
+
+    template <typename T> T* Get(const QString& name) const { return form->findChild<T*>(name); }
+    NameBox* Name() const;
+    QuestionBox* Question() const;
+    QComboBox* List(const char* which) const;
+    QRadioButton* Rune(int i) const;
+    QRadioButton* Spread(int i) const;
+    QPushButton* Button(const char* which) const;
+
+    // Ticks the stone type and the spread (5 is "Select Later") with the mouse, as a user does.
+    void Choose(int stone, int spread) const;
+
     frmEntry* form;
 };
+
+// Ticks the choices on the entry page and clicks Next; the page Next leads to is shown when it
+// returns (for a reading, with the reading made).
+void LeaveEntry(TestProgram& program, int stone, int spread);
 
 } // namespace stavemere::test

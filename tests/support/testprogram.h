@@ -5,49 +5,29 @@
 #include "app/registry.h"
 #include "scriptedrandom.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QList>
-#include <QTest>
 #include <QUrl>
+#include <functional>
 #include <memory>
 
 namespace stavemere::test {
 
-// The whole program with its seams under the test's control: pages opened are recorded, the
-// generator is scripted, the cast's yield can run a test's action, and quitting is a flag.
+// The whole program with its pages and its seams under the caller's control: pages opened are
+// recorded, the generator is scripted, the cast's yield can run an action of the caller's, and
+// quitting is a count. Tests, the screenshot tool and the benchmarks drive the windows through
+// it.
 class TestProgram {
 public:
-    TestProgram() {
-        auto random = std::make_unique<ScriptedRandom>();
-        m_random = random.get();
-        ProgramSeams seams{[this](const QUrl& url) { opened.append(url); }, std::move(random),
-                           [this] {
-                               ++yields;
-                               if (duringYield)
-                                   duringYield();
-                               QCoreApplication::processEvents();
-                           },
-                           [this] { ++quits; }};
-        m_program = std::make_unique<Program>(std::move(seams));
-    }
+    TestProgram();
+    ~TestProgram();
+    TestProgram(const TestProgram&) = delete;
+    TestProgram& operator=(const TestProgram&) = delete;
 
     // Starts the program with its frame as the active window, so keys reach its shortcuts.
-    void Start() {
-        m_program->Start();
-        Frame().activateWindow();
-        if (!QTest::qWaitForWindowActive(&Frame()))
-            qFatal("the frame window never became active");
-        Settle();
-    }
+    void Start();
 
     // Lets queued work (activation, deferred deletion) run to the end.
-    static void Settle() {
-        for (int round = 0; round < 3; ++round) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
+    static void Settle();
 
     MDIForm1& Frame() { return m_program->Frame(); }
     WizardState& State() { return m_program->State(); }

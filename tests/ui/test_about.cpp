@@ -1,10 +1,11 @@
 #include "app/webpages.h"
 #include "art/artpictures.h"
+#include "lore/pagetexts.h"
+#include "pagewalk.h"
 #include "testprogram.h"
 #include "ui/entryfields.h"
 #include "ui/frmabout.h"
 #include "ui/frmentry.h"
-#include "ui/pagetexts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -64,20 +65,6 @@ void Close(frmAbout& about, Closing how) {
     }
 }
 
-// Runs the frame's "About Software" and hands the modal box to `act` while it is open.
-void WhileAboutBoxIsOpen(TestProgram& program, const std::function<void(frmAbout&)>& act) {
-    bool acted = false;
-    QTimer::singleShot(0, [&] {
-        auto* about = qobject_cast<frmAbout*>(QApplication::activeModalWidget());
-        QVERIFY(about);
-        acted = true;
-        act(*about);
-        if (about->isVisible()) // a failed check above must not leave the test waiting
-            about->reject();
-    });
-    program.Frame().mnuAbout_Click();
-    QVERIFY(acted);
-}
 } // namespace
 
 class AboutTest : public QObject {

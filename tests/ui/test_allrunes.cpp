@@ -1,6 +1,6 @@
 #include "app/stepbar.h"
-#include "app/stonepictures.h"
 #include "app/twips.h"
+#include "art/stonepictures.h"
 #include "testprogram.h"
 #include "ui/entryfields.h"
 #include "ui/frmall.h"

@@ -33,16 +33,16 @@ char* toString(const Contents& contents) {
 }
 
 QWidget* BoxWidget(const EntryPage& page, Box box) {
-    return box == Box::Name ? static_cast<QWidget*>(page.name()) : page.question();
+    return box == Box::Name ? static_cast<QWidget*>(page.Name()) : page.Question();
 }
 
 Contents Read(const EntryPage& page, Box box) {
     if (box == Box::Name) {
-        const NameBox* name = page.name();
+        const NameBox* name = page.Name();
         return {name->text(), name->selectionStart(), int(name->selectedText().size())};
     }
-    const QTextCursor cursor = page.question()->textCursor();
-    return {page.question()->text(), cursor.selectionStart(),
+    const QTextCursor cursor = page.Question()->textCursor();
+    return {page.Question()->text(), cursor.selectionStart(),
             cursor.selectionEnd() - cursor.selectionStart()};
 }
 
@@ -50,16 +50,16 @@ Contents Read(const EntryPage& page, Box box) {
 void Prepare(const EntryPage& page, Box box) {
     const QString text = QStringLiteral("Odin asks");
     if (box == Box::Name) {
-        page.name()->setText(text);
-        page.name()->setSelection(5, 4);
-        page.name()->setFocus();
+        page.Name()->setText(text);
+        page.Name()->setSelection(5, 4);
+        page.Name()->setFocus();
     } else {
-        page.question()->setText(text);
-        QTextCursor cursor = page.question()->textCursor();
+        page.Question()->setText(text);
+        QTextCursor cursor = page.Question()->textCursor();
         cursor.setPosition(5);
         cursor.setPosition(9, QTextCursor::KeepAnchor);
-        page.question()->setTextCursor(cursor);
-        page.question()->setFocus();
+        page.Question()->setTextCursor(cursor);
+        page.Question()->setFocus();
     }
 }
 

@@ -6,9 +6,11 @@
 #include "pagewalk.h"
 #include "testprogram.h"
 #include "ui/categoryframe.h"
+#include "ui/categorypage.h"
 #include "ui/frmresult.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -39,9 +41,8 @@ QPoint OnNextAndStartAgain(TestProgram& program, const QWidget& next) {
 // Ticks Jade and the Cross on the entry page and double-clicks Next where "Start Again" will be.
 QPoint DoubleClickNext(TestProgram& program) {
     const EntryPage page(program);
-    page.rune(2)->click();
-    page.spread(0)->click();
-    const QPoint at = OnNextAndStartAgain(program, *page.button("cmdNext"));
+    page.Choose(2, 0);
+    const QPoint at = OnNextAndStartAgain(program, *page.Button("cmdNext"));
     DoubleClickAt(program, at);
     return at;
 }
@@ -131,10 +132,10 @@ private slots:
         TestProgram program;
         program.Start();
         const EntryPage page(program);
-        page.name()->setText(QStringLiteral("Sigrun Odinsdottir"));
+        page.Name()->setText(QStringLiteral("Sigrun Odinsdottir"));
         DoubleClickAt(program,
-                      InFrame(program, *page.name(), QPoint(8, page.name()->height() / 2)));
-        QCOMPARE(page.name()->selectedText(), QStringLiteral("Sigrun"));
+                      InFrame(program, *page.Name(), QPoint(8, page.Name()->height() / 2)));
+        QCOMPARE(page.Name()->selectedText(), QStringLiteral("Sigrun"));
     }
 };
 

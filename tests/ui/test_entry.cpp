@@ -43,25 +43,25 @@ private slots:
         TestProgram program;
         program.Start();
         EntryPage page(program);
-        QCOMPARE(page.name()->text(), QStringLiteral("Input Name"));
-        QCOMPARE(page.question()->text(), QStringLiteral("Input Question\r\n"));
-        QCOMPARE(page.list("cboDate")->count(), 31);
-        QCOMPARE(page.list("cboDate")->itemText(0), QStringLiteral(" 1"));
-        QCOMPARE(page.list("cboDate")->itemText(30), QStringLiteral(" 31"));
-        QCOMPARE(page.list("cboMonth")->count(), 12);
-        QCOMPARE(page.list("cboMonth")->itemText(11), QStringLiteral("December"));
-        QCOMPARE(page.list("cboYear")->count(), 121);
-        QCOMPARE(page.list("cboYear")->itemText(0), QStringLiteral(" 1900"));
-        QCOMPARE(page.list("cboYear")->itemText(120), QStringLiteral(" 2020"));
-        QCOMPARE(page.list("cboYear")->currentText(), QStringLiteral(" 1980"));
-        QVERIFY(!page.list("cboDate")->isEditable());
-        QVERIFY(page.rune(5)->isChecked());
-        QVERIFY(page.spread(5)->isChecked());
+        QCOMPARE(page.Name()->text(), QStringLiteral("Input Name"));
+        QCOMPARE(page.Question()->text(), QStringLiteral("Input Question\r\n"));
+        QCOMPARE(page.List("cboDate")->count(), 31);
+        QCOMPARE(page.List("cboDate")->itemText(0), QStringLiteral(" 1"));
+        QCOMPARE(page.List("cboDate")->itemText(30), QStringLiteral(" 31"));
+        QCOMPARE(page.List("cboMonth")->count(), 12);
+        QCOMPARE(page.List("cboMonth")->itemText(11), QStringLiteral("December"));
+        QCOMPARE(page.List("cboYear")->count(), 121);
+        QCOMPARE(page.List("cboYear")->itemText(0), QStringLiteral(" 1900"));
+        QCOMPARE(page.List("cboYear")->itemText(120), QStringLiteral(" 2020"));
+        QCOMPARE(page.List("cboYear")->currentText(), QStringLiteral(" 1980"));
+        QVERIFY(!page.List("cboDate")->isEditable());
+        QVERIFY(page.Rune(5)->isChecked());
+        QVERIFY(page.Spread(5)->isChecked());
         QCOMPARE(program.State().StoneType, StoneNotChosen);
         QCOMPARE(program.State().SpreadType, SpreadNotChosen);
         QCOMPARE(page.form->pos(), QPoint(0, 0));
         QCOMPARE(page.form->size(), QSize(533, 454));
-        QCOMPARE(page.form->focusWidget(), page.name());
+        QCOMPARE(page.form->focusWidget(), page.Name());
     }
 
     void nextStraightAfterStartUp() {
@@ -69,7 +69,7 @@ private slots:
         program.Start();
         RegisterNextPages(program);
         program.State().UserName = u"earlier";
-        QTest::mouseClick(EntryPage(program).button("cmdNext"), Qt::LeftButton);
+        QTest::mouseClick(EntryPage(program).Button("cmdNext"), Qt::LeftButton);
         TestProgram::Settle();
         QCOMPARE(program.State().UserName, std::u16string());
         QCOMPARE(program.State().UserQuestion, std::u16string());
@@ -96,8 +96,8 @@ private slots:
         program.Start();
         RegisterNextPages(program);
         EntryPage page(program);
-        QTest::mouseClick(page.rune(stone), Qt::LeftButton);
-        QTest::mouseClick(page.spread(spread), Qt::LeftButton);
+        QTest::mouseClick(page.Rune(stone), Qt::LeftButton);
+        QTest::mouseClick(page.Spread(spread), Qt::LeftButton);
         QCOMPARE(int(program.State().StoneType), stone);
         QCOMPARE(program.State().SpreadType, spread);
         // The access key presses the button the way a click does, after a short animation.
@@ -141,8 +141,8 @@ private slots:
         program.Start();
         RegisterNextPages(program);
         EntryPage page(program);
-        page.name()->setText(typedName);
-        page.question()->setPlainText(typedQuestion);
+        page.Name()->setText(typedName);
+        page.Question()->setPlainText(typedQuestion);
         page.form->cmdNext_Click();
         QCOMPARE(QString::fromStdU16String(program.State().UserName), storedName);
         QCOMPARE(QString::fromStdU16String(program.State().UserQuestion), storedQuestion);
@@ -160,7 +160,7 @@ private slots:
         QFETCH(QString, text);
         TestProgram program;
         program.Start();
-        NameBox* name = EntryPage(program).name();
+        NameBox* name = EntryPage(program).Name();
         QTest::keyClick(name, Qt::Key(key), Qt::NoModifier);
         QCOMPARE(name->text(), text);
         QTest::keyClicks(name, QStringLiteral("xy"));
@@ -172,12 +172,12 @@ private slots:
         program.Start();
         EntryPage page(program);
         page.form->txtQuestion_GotFocus();
-        QCOMPARE(page.question()->textCursor().selectedText().size(), 15);
-        page.question()->setPlainText(QStringLiteral("mine"));
+        QCOMPARE(page.Question()->textCursor().selectedText().size(), 15);
+        page.Question()->setPlainText(QStringLiteral("mine"));
         page.form->txtQuestion_GotFocus();
-        QVERIFY(!page.question()->textCursor().hasSelection());
+        QVERIFY(!page.Question()->textCursor().hasSelection());
         page.form->txtName_GotFocus();
-        QCOMPARE(page.name()->selectedText(), QStringLiteral("Input Name"));
+        QCOMPARE(page.Name()->selectedText(), QStringLiteral("Input Name"));
     }
 
     void resetRestoresThePageButNotTheStoredEntries() {
@@ -185,27 +185,27 @@ private slots:
         program.Start();
         EntryPage page(program);
         program.State().UserName = u"kept";
-        page.name()->setText(QStringLiteral("Sigrun"));
-        page.question()->setPlainText(QStringLiteral("Why?"));
-        page.list("cboDate")->setCurrentIndex(9);
-        page.list("cboMonth")->setCurrentIndex(5);
-        page.list("cboYear")->setCurrentIndex(3);
-        QTest::mouseClick(page.rune(2), Qt::LeftButton);
-        QTest::mouseClick(page.spread(1), Qt::LeftButton);
+        page.Name()->setText(QStringLiteral("Sigrun"));
+        page.Question()->setPlainText(QStringLiteral("Why?"));
+        page.List("cboDate")->setCurrentIndex(9);
+        page.List("cboMonth")->setCurrentIndex(5);
+        page.List("cboYear")->setCurrentIndex(3);
+        QTest::mouseClick(page.Rune(2), Qt::LeftButton);
+        QTest::mouseClick(page.Spread(1), Qt::LeftButton);
 
-        QTest::mouseClick(page.button("Command1"), Qt::LeftButton);
+        QTest::mouseClick(page.Button("Command1"), Qt::LeftButton);
 
-        QCOMPARE(page.name()->text(), QStringLiteral("Input Name"));
-        QCOMPARE(page.question()->text(), QStringLiteral("Input Question\r\n"));
-        QCOMPARE(page.list("cboDate")->currentIndex(), 0);
-        QCOMPARE(page.list("cboMonth")->currentIndex(), 0);
-        QCOMPARE(page.list("cboYear")->currentIndex(), 80);
-        QVERIFY(page.rune(5)->isChecked());
-        QVERIFY(page.spread(5)->isChecked());
+        QCOMPARE(page.Name()->text(), QStringLiteral("Input Name"));
+        QCOMPARE(page.Question()->text(), QStringLiteral("Input Question\r\n"));
+        QCOMPARE(page.List("cboDate")->currentIndex(), 0);
+        QCOMPARE(page.List("cboMonth")->currentIndex(), 0);
+        QCOMPARE(page.List("cboYear")->currentIndex(), 80);
+        QVERIFY(page.Rune(5)->isChecked());
+        QVERIFY(page.Spread(5)->isChecked());
         QCOMPARE(program.State().StoneType, StoneNotChosen);
         QCOMPARE(program.State().SpreadType, SpreadNotChosen);
-        QCOMPARE(page.form->focusWidget(), page.name());
-        QCOMPARE(page.name()->selectedText(), QStringLiteral("Input Name"));
+        QCOMPARE(page.form->focusWidget(), page.Name());
+        QCOMPARE(page.Name()->selectedText(), QStringLiteral("Input Name"));
         QCOMPARE(program.State().UserName, std::u16string(u"kept"));
     }
 
@@ -215,7 +215,7 @@ private slots:
         TestProgram program;
         program.Start();
         EntryPage page(program);
-        page.rune(2)->click();
+        page.Rune(2)->click();
         const QStringList forward{"cboDate",    "cboMonth", "cboYear",  "txtQuestion", "optRune2",
                                   "optSpread5", "Command2", "Command1", "cmdNext"};
         const auto walk = [](Qt::Key key, Qt::KeyboardModifiers modifiers, qsizetype steps) {
@@ -226,7 +226,7 @@ private slots:
             }
             return visited;
         };
-        page.name()->setFocus();
+        page.Name()->setFocus();
         QCOMPARE(walk(Qt::Key_Tab, Qt::NoModifier, forward.size()), forward);
         QStringList backward(forward.rbegin() + 1, forward.rend());
         backward << QStringLiteral("txtName");
@@ -256,9 +256,9 @@ private slots:
         TestProgram program;
         program.Start();
         EntryPage page(program);
-        const auto option = [&](int i) { return spreads ? page.spread(i) : page.rune(i); };
+        const auto option = [&](int i) { return spreads ? page.Spread(i) : page.Rune(i); };
         option(from)->click();
-        page.name()->setFocus(); // and Tab on into the group
+        page.Name()->setFocus(); // and Tab on into the group
         for (int stop = 0; stop < 8 && QApplication::focusWidget() != option(from); ++stop)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), option(from));
@@ -274,10 +274,10 @@ private slots:
         TestProgram program;
         program.Start();
         EntryPage page(program);
-        page.spread(3)->click();
-        page.spread(3)->setFocus();
+        page.Spread(3)->click();
+        page.Spread(3)->setFocus();
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
-            QTest::keyClick(page.spread(3), key);
+            QTest::keyClick(page.Spread(3), key);
         TestProgram::Settle();
         QVERIFY(program.Windows().IsLoaded(FormId::Entry));
         QCOMPARE(program.Windows().LoadedCount(), 1);
@@ -291,7 +291,7 @@ private slots:
         program.Start();
         EntryPage page(program);
         for (int i = 0; i < frmEntry::OptionCount; ++i)
-            for (QRadioButton* option : {page.rune(i), page.spread(i)}) {
+            for (QRadioButton* option : {page.Rune(i), page.Spread(i)}) {
                 QStyleOptionButton look;
                 look.initFrom(option);
                 const QRect circle =
@@ -323,9 +323,9 @@ private slots:
         TestProgram program;
         program.Start();
         EntryPage page(program);
-        QTest::mouseClick(page.get<QLabel>(QStringLiteral("Label1")), Qt::LeftButton);
+        QTest::mouseClick(page.Get<QLabel>(QStringLiteral("Label1")), Qt::LeftButton);
         QCOMPARE(program.opened, QList<QUrl>{WebPages::HomePageUrl()});
-        QTest::mouseClick(page.button("Command2"), Qt::LeftButton);
+        QTest::mouseClick(page.Button("Command2"), Qt::LeftButton);
         TestProgram::Settle();
         QCOMPARE(program.quits, 1);
         QCOMPARE(program.Windows().LoadedCount(), 0);

@@ -6,6 +6,7 @@
 #include "desktoppalettes.h"
 #include "pagewalk.h"
 #include "testprogram.h"
+#include "ui/frmabout.h"
 
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>

@@ -1,7 +1,8 @@
 #include "app/stepbar.h"
-#include "app/stonepictures.h"
 #include "app/webpages.h"
+#include "art/stonepictures.h"
 #include "castvalues.h"
+#include "entrypage.h"
 #include "testprogram.h"
 #include "ui/frmentry.h"
 #include "ui/frmresult.h"
@@ -24,11 +25,7 @@ namespace {
 // the result window's first activation.
 frmResult* MakeReading(TestProgram& program, int stone, int spread, std::vector<float> script) {
     program.Random().Script(std::move(script));
-    auto* entry = program.Loaded<frmEntry>(FormId::Entry);
-    entry->findChild<QRadioButton*>(QStringLiteral("optRune%1").arg(stone))->click();
-    entry->findChild<QRadioButton*>(QStringLiteral("optSpread%1").arg(spread))->click();
-    entry->cmdNext_Click();
-    TestProgram::Settle();
+    LeaveEntry(program, stone, spread);
     return program.Loaded<frmResult>(FormId::Result);
 }
 
@@ -105,7 +102,7 @@ private slots:
             QVERIFY(facing->y() < name->y());
         }
 
-        StonePictures& stones = program.Frame().imlStones();
+        const StonePictures& stones = program.Frame().imlStones();
         const QImage upright = stones.StonePicture(3, 9).toImage();
         QCOMPARE(result->picResult(5)->pixmap().toImage(), upright);
         const QImage fehu = stones.StonePicture(3, 8).toImage();
@@ -187,11 +184,7 @@ private slots:
         QFETCH(int, stones);
         TestProgram program;
         program.Start();
-        auto* entry = program.Loaded<frmEntry>(FormId::Entry);
-        entry->findChild<QRadioButton*>(QStringLiteral("optRune%1").arg(stoneOnEntry))->click();
-        entry->findChild<QRadioButton*>(QStringLiteral("optSpread%1").arg(spreadOnEntry))->click();
-        entry->cmdNext_Click();
-        TestProgram::Settle();
+        LeaveEntry(program, stoneOnEntry, spreadOnEntry);
         if (auto* runes = program.Loaded<frmRunes>(FormId::Runes)) {
             runes->picCatagory_Click(stone);
             TestProgram::Settle();

@@ -4,6 +4,7 @@
 // own pixels.
 #include "pagewalk.h"
 #include "testprogram.h"
+#include "ui/frmabout.h"
 #include "ui/frmentry.h"
 #include "ui/frmresult.h"
 

@@ -2,12 +2,13 @@
 #include "app/stepbar.h"
 #include "app/webpages.h"
 #include "art/artpictures.h"
+#include "entrypage.h"
+#include "lore/pagetexts.h"
 #include "testprogram.h"
 #include "ui/categoryframe.h"
 #include "ui/frmentry.h"
 #include "ui/frmrunes.h"
 #include "ui/frmspread.h"
-#include "ui/pagetexts.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -45,17 +46,7 @@ struct Wizard {
     }
 
     // Leaves the entry page with these options ticked (5 is "Select Later").
-    void Next(int stone, int spread) {
-        auto* entry = program.Loaded<frmEntry>(FormId::Entry);
-        const auto option = [entry](const char* kind, int index) {
-            return entry->findChild<QRadioButton*>(QStringLiteral("%1%2").arg(kind).arg(index));
-        };
-        QTest::mouseClick(option("optRune", stone), Qt::LeftButton);
-        QTest::mouseClick(option("optSpread", spread), Qt::LeftButton);
-        QTest::mouseClick(entry->findChild<QPushButton*>(QStringLiteral("cmdNext")),
-                          Qt::LeftButton);
-        TestProgram::Settle();
-    }
+    void Next(int stone, int spread) { LeaveEntry(program, stone, spread); }
 
     CategoryPage* page(FormId id) { return program.Loaded<CategoryPage>(id); }
     // The one selection page that is open.

@@ -4,22 +4,17 @@
 //   stavemere-screenshots OUTPUT_FOLDER [--desktop-palette dark|high-contrast]
 // The option starts the program on a desktop whose theme hands it that palette, as a dark or
 // high-contrast desktop would; all-desktops runs it under every theme and scale.
-#include "app/mdiform1.h"
-#include "app/program.h"
-#include "app/registry.h"
 #include "castvalues.h"
 #include "desktoppalettes.h"
-#include "scriptedrandom.h"
+#include "entrypage.h"
+#include "testprogram.h"
 #include "ui/categorypage.h"
+#include "ui/entryfields.h"
 #include "ui/frmabout.h"
-#include "ui/frmentry.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QLineEdit>
 #include <QMdiArea>
-#include <QPlainTextEdit>
-#include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
 #include <cstdio>
@@ -30,42 +25,27 @@ using namespace stavemere::test;
 namespace {
 class Shooter {
 public:
-    explicit Shooter(QDir folder) : m_folder(std::move(folder)) {
-        auto random = std::make_unique<test::ScriptedRandom>();
-        m_random = random.get();
-        m_program = std::make_unique<Program>(
-            ProgramSeams{[](const QUrl&) {}, std::move(random),
-                         [] { QCoreApplication::processEvents(); }, [] {}});
-        m_program->Start();
-        Settle();
-    }
+    explicit Shooter(QDir folder) : m_folder(std::move(folder)) { m_program.Start(); }
 
     void Save(QWidget& window, const QString& name) {
-        Settle();
+        TestProgram::Settle();
         window.grab().save(m_folder.filePath(name + QStringLiteral(".png")));
     }
     void Save(const QString& name) { Save(Frame(), name); }
 
-    frmEntry& Restart() {
-        Frame().mnuRestart_Click();
-        Settle();
-        return *static_cast<frmEntry*>(Frame().Windows().Loaded(FormId::Entry));
-    }
-
-    // Next with the stone type and the spread ticked on the entry page (5 is "Select Later").
+    // Next with the stone type and the spread ticked on a fresh entry page (5 is "Select
+    // Later"), a querent's name and question typed.
     void Next(int stone, int spread) {
-        frmEntry& entry = Restart();
-        entry.findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(QStringLiteral("Astrid"));
-        entry.findChild<QPlainTextEdit*>(QStringLiteral("txtQuestion"))
-            ->setPlainText(QStringLiteral("Should I take the new post in the north?"));
-        entry.findChild<QRadioButton*>(QStringLiteral("optRune%1").arg(stone))->click();
-        entry.findChild<QRadioButton*>(QStringLiteral("optSpread%1").arg(spread))->click();
-        entry.cmdNext_Click();
-        Settle();
+        Frame().mnuRestart_Click();
+        TestProgram::Settle();
+        const EntryPage entry(m_program);
+        entry.Name()->setText(QStringLiteral("Astrid"));
+        entry.Question()->setPlainText(QStringLiteral("Should I take the new post in the north?"));
+        LeaveEntry(m_program, stone, spread);
     }
 
     void Reading(int stone, int spread, std::vector<float> cast, const QString& name) {
-        m_random->Script(std::move(cast));
+        m_program.Random().Script(std::move(cast));
         Next(stone, spread);
         Save(name);
     }
@@ -77,13 +57,13 @@ public:
         stones->picCatagory_MouseMove(2);
         Save(QStringLiteral("stone-type"));
         stones->picCatagory_Click(2);
-        Settle();
+        TestProgram::Settle();
         static_cast<CategoryPage*>(Frame().Windows().Loaded(FormId::Spread))->lblInfo_MouseMove(2);
         Save(QStringLiteral("spread"));
     }
 
     void Reference() {
-        Restart();
+        Frame().mnuRestart_Click();
         Frame().mnuViewAll_Click();
         Save(QStringLiteral("reference-top"));
         QScrollBar* scroll = Frame().ClientArea().verticalScrollBar();
@@ -101,19 +81,11 @@ public:
         Frame().mnuAbout_Click();
     }
 
-    MDIForm1& Frame() { return m_program->Frame(); }
-
-    static void Settle() {
-        for (int round = 0; round < 5; ++round) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
+    MDIForm1& Frame() { return m_program.Frame(); }
 
 private:
     QDir m_folder;
-    test::ScriptedRandom* m_random = nullptr;
-    std::unique_ptr<Program> m_program;
+    TestProgram m_program;
 };
 } // namespace
 

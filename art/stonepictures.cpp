@@ -1,4 +1,4 @@
-#include "stonepictures.h"
+#include "art/stonepictures.h"
 
 #include "art/artpaths.h"
 #include "art/artpictures.h"

@@ -1,0 +1,26 @@
+#include "ui/pages.h"
+
+#include "app/mdiform1.h"
+#include "app/program.h"
+#include "ui/frmabout.h"
+#include "ui/frmall.h"
+#include "ui/frmentry.h"
+#include "ui/frmresult.h"
+#include "ui/frmrunes.h"
+#include "ui/frmspread.h"
+
+namespace stavemere {
+
+void RegisterPages(Program& program) {
+    Registry& registry = program.Frame().Windows();
+    FormContext& context = program.Frame().Context();
+    registry.Register(FormId::Entry, [&context] { return new frmEntry(context); });
+    registry.Register(FormId::All, [&context] { return new frmAll(context); });
+    registry.Register(FormId::Result, [&context] { return new frmResult(context); });
+    registry.Register(FormId::Runes, [&context] { return new frmRunes(context); });
+    registry.Register(FormId::Spread, [&context] { return new frmSpread(context); });
+    registry.RegisterAboutBox(
+        [&context](QWidget& owner) { return std::make_unique<frmAbout>(context.web, &owner); });
+}
+
+} // namespace stavemere
