@@ -1,19 +1,16 @@
 #include "app/bannerbar.h"
 
 #include "app/colours.h"
-#include "app/fonts.h"
-#include "app/twips.h"
+#include "app/donatebox.h"
+#include "app/framecontrols.h"
 #include "art/artpaths.h"
 #include "art/artpictures.h"
 
 #include <QPainter>
-#include <QPushButton>
 
 namespace stavemere {
 
 namespace {
-constexpr int BannerWidth = 3285;
-
 QString Check1Style() {
     return QStringLiteral("QPushButton { background: %1; color: %2; border: 2px outset #4040a0; }"
                           "QPushButton:pressed, QPushButton:checked { border-style: inset; }")
@@ -21,16 +18,12 @@ QString Check1Style() {
 }
 } // namespace
 
-BannerBar::BannerBar(QWidget* parent)
+BannerBar::BannerBar(const WebPages& web, QWidget* parent)
     : QWidget(parent), m_banner(art::LoadPicture(art::BannerFile())),
-      m_check1(new QPushButton(QStringLiteral("Donate"), this)) {
-    setObjectName(QStringLiteral("picLeft"));
+      m_check1(Place(new DonateBox(web, this), FrameControls[FrameControl::Check1])) {
+    setObjectName(QLatin1String(FrameControls[picLeft].name));
     setAccessibleName(QStringLiteral("Rune stones of gold, ice, jade, spirit and stone"));
-    setFixedWidth(Px(BannerWidth));
-    m_check1->setObjectName(QStringLiteral("Check1"));
-    m_check1->setCheckable(true);
-    m_check1->setGeometry(PxRect(420, 6060, 2565, 585));
-    m_check1->setFont(Verdana({14.25, true}));
+    setFixedWidth(Px(FrameControls[picLeft].place.width));
     m_check1->setStyleSheet(Check1Style());
     m_check1->setCursor(art::HandCursor());
 }

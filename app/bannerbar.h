@@ -3,9 +3,10 @@
 #include <QPixmap>
 #include <QWidget>
 
-class QPushButton;
-
 namespace stavemere {
+
+class DonateBox;
+class WebPages;
 
 // The left bar: the banner picture at natural size, cut off at the bar's edges, and the
 // "Donate" box drawn as a button.
@@ -14,16 +15,16 @@ class BannerBar : public QWidget {
     Q_DISABLE_COPY_MOVE(BannerBar)
 
 public:
-    explicit BannerBar(QWidget* parent = nullptr);
+    explicit BannerBar(const WebPages& web, QWidget* parent = nullptr);
 
-    QPushButton* Check1() const { return m_check1; }
+    DonateBox* Check1() const { return m_check1; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QPixmap m_banner;
-    QPushButton* m_check1;
+    DonateBox* m_check1;
 };
 
 } // namespace stavemere

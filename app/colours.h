@@ -4,10 +4,16 @@
 
 #include <QColor>
 
+class QWidget;
+
 namespace stavemere {
 
 // Colours are kept as 0x00BBGGRR; 0x800000nn names a system colour, taken from the palette.
 QColor ColourFromValue(ColourValue value);
+
+// A control's own text colour, or background colour, whatever role its kind draws it in.
+void SetTextColour(QWidget* widget, const QColor& colour);
+void SetBackgroundColour(QWidget* widget, const QColor& colour);
 
 namespace colours {
 inline constexpr ColourValue White = 0x00FFFFFF;

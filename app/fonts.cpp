@@ -17,21 +17,13 @@ void RegisterFontSubstitutes() {
                                 QStringLiteral("DejaVu Sans")});
 }
 
-namespace {
-QFont MakeFont(const QString& family, FontSpec style) {
-    QFont font(family);
-    font.setPointSizeF(style.points);
-    font.setBold(style.bold);
-    font.setUnderline(style.underline);
+QFont DesignFont(FontSpec spec) {
+    QFont font(spec.face == Face::Verdana ? QStringLiteral("Verdana")
+                                          : QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(spec.points);
+    font.setBold(spec.bold);
+    font.setUnderline(spec.underline);
     return font;
-}
-} // namespace
-
-QFont Verdana(FontSpec style) {
-    return MakeFont(QStringLiteral("Verdana"), style);
-}
-QFont MsSansSerif(FontSpec style) {
-    return MakeFont(QStringLiteral("MS Sans Serif"), style);
 }
 
 namespace {

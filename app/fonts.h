@@ -10,14 +10,19 @@ namespace stavemere {
 // closest installed faces stand in, registered once before any window is made.
 void RegisterFontSubstitutes();
 
+enum class Face { Verdana, MsSansSerif };
+
 struct FontSpec {
     double points = 8.25;
     bool bold = false;
     bool underline = false;
+    Face face = Face::Verdana;
 };
 
-QFont Verdana(FontSpec style);
-QFont MsSansSerif(FontSpec style);
+// The toolkit's default dialog font of the design: MS Sans Serif 8.25 pt.
+inline constexpr FontSpec DialogFont{8.25, false, false, Face::MsSansSerif};
+
+QFont DesignFont(FontSpec spec);
 
 // The stand-in faces run wider than the designed ones: a one-line caption that would run into
 // its neighbour steps its size down until it fits, keeping the control's place.

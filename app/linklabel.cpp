@@ -8,7 +8,6 @@ namespace stavemere {
 
 LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
     setCursor(art::HandCursor());
-    setAccessibleName(text);
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {

@@ -2,21 +2,23 @@
 
 #include "app/bannerbar.h"
 #include "app/cobrandbar.h"
+#include "app/donatebox.h"
 #include "app/doubleclickguard.h"
 #include "app/stepbar.h"
+#include "app/text.h"
 #include "app/twips.h"
 #include "app/webpages.h"
 #include "app/windowframe.h"
 #include "app/wizardstate.h"
 #include "art/artpictures.h"
 #include "art/stonepictures.h"
+#include "lore/pagetexts.h"
 #include "reading/randomsource.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -35,7 +37,7 @@ MDIForm1::MDIForm1(WizardState& state, RandomSource& random, const WebPages& web
       m_clientArea(new QMdiArea), m_registry(*m_clientArea),
       m_imlStones(std::make_unique<StonePictures>()) {
     setObjectName(QStringLiteral("MDIForm1"));
-    setWindowTitle(QStringLiteral("Stavemere v1.0"));
+    setWindowTitle(ToQString(pagetexts::ProgramCaption));
     setWindowIcon(art::ApplicationIcon());
     BuildMenus();
     setCentralWidget(BuildClientArea());
@@ -101,9 +103,8 @@ QWidget* MDIForm1::BuildClientArea() {
     m_clientArea->setFrameShape(QFrame::NoFrame);
 
     m_stepBar = new StepBar;
-    m_banner = new BannerBar;
+    m_banner = new BannerBar(m_context.web);
     auto* bottomBar = new CoBrandBar;
-    connect(m_banner->Check1(), &QPushButton::toggled, this, &MDIForm1::Check1_Click);
     connect(bottomBar, &CoBrandBar::lblCoBrandClicked, this, &MDIForm1::lblCoBrand_Click);
 
     auto* middle = new QHBoxLayout;
@@ -171,13 +172,6 @@ void MDIForm1::mnuAbout_Click() {
     m_registry.ShowAboutBox(*this);
 }
 
-void MDIForm1::Check1_Click(bool ticked) {
-    if (!ticked)
-        return;
-    Check1()->setChecked(false);
-    m_context.web.OpenDonationPage();
-}
-
 void MDIForm1::UnloadAllForms() {
     close();
 }
@@ -188,7 +182,7 @@ void MDIForm1::closeEvent(QCloseEvent* event) {
     emit closed();
 }
 
-QPushButton* MDIForm1::Check1() const {
+DonateBox* MDIForm1::Check1() const {
     return m_banner->Check1();
 }
 

@@ -9,11 +9,11 @@
 
 class QAction;
 class QMdiArea;
-class QPushButton;
 
 namespace stavemere {
 
 class BannerBar;
+class DonateBox;
 class StepBar;
 class StonePictures;
 
@@ -38,7 +38,6 @@ public:
     void mnuCheckUpdate_Click();
     void mnuDonate_Click();
     void mnuAbout_Click();
-    void Check1_Click(bool ticked);
     void lblCoBrand_Click();
 
     // Unloads every window; the frame goes last, which ends the program.
@@ -55,7 +54,7 @@ public:
     Registry& Windows() { return m_registry; }
     StepBar& picTop() const { return *m_stepBar; }
     QMdiArea& ClientArea() const { return *m_clientArea; }
-    QPushButton* Check1() const;
+    DonateBox* Check1() const;
     QAction* Action(const QString& objectName) const;
     bool IsBannerVisible() const;
 

@@ -2,7 +2,7 @@
 
 #include "app/colours.h"
 #include "app/fonts.h"
-#include "app/twips.h"
+#include "app/framecontrols.h"
 
 #include <QLabel>
 #include <QStringList>
@@ -10,33 +10,13 @@
 namespace stavemere {
 
 namespace {
-struct StepLabel {
-    const char* caption;
-    int left;
-    bool visibleAtStart;
-};
-
-constexpr std::array<StepLabel, StepBar::LabelCount> StepLabels{{
-    {"Stavemere", 0, true},
-    {">>", 3315, true},
-    {"Enter Data", 3885, true},
-    {">>", 5790, false},
-    {"Runes", 6360, false},
-    {">>", 7470, false},
-    {"Spread", 8040, false},
-    {">>", 9315, false},
-    {"Result", 9885, false},
-}};
-
-constexpr int BarHeight = 435;
-constexpr int LabelTop = 30;
-constexpr double CaptionPoints = 15.75;
-constexpr int CaptionGap = 4; // pixels between a caption and the next, so ">>" never touches
+constexpr int FirstHiddenLabel = 3; // the bar starts as "Stavemere >> Enter Data"
+constexpr int CaptionGap = 4;       // pixels between a caption and the next, so ">>" never touches
 } // namespace
 
 StepBar::StepBar(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("picTop"));
-    setFixedHeight(Px(BarHeight));
+    setObjectName(QLatin1String(FrameControls[picTop].name));
+    setFixedHeight(Px(FrameControls[picTop].place.height));
     setAutoFillBackground(true);
     QPalette navy = palette();
     navy.setColor(QPalette::Window, ColourFromValue(colours::Navy));
@@ -44,13 +24,8 @@ StepBar::StepBar(QWidget* parent) : QWidget(parent) {
     setPalette(navy);
 
     for (std::size_t i = 0; i < m_labels.size(); ++i) {
-        const StepLabel& step = StepLabels[i];
-        auto* label = new QLabel(QString::fromLatin1(step.caption), this);
-        label->setObjectName(QStringLiteral("lblScreenInfo%1").arg(i));
-        label->setFont(Verdana({CaptionPoints, true}));
-        label->move(PxPoint(step.left, LabelTop));
-        label->setVisible(step.visibleAtStart);
-        m_labels[i] = label;
+        m_labels[i] = Place(new QLabel(this), FrameControls[lblScreenInfo0 + i]);
+        m_labels[i]->setVisible(int(i) < FirstHiddenLabel);
     }
     FitCaptions();
 }
@@ -63,7 +38,7 @@ void StepBar::FitCaptions() {
         label->resize(m_labels[i + 1]->x() - CaptionGap - label->x(), label->sizeHint().height());
     }
     m_labels.back()->adjustSize(); // the last has the rest of the bar
-    FitCommonSize({m_labels.begin(), m_labels.end()}, CaptionPoints);
+    FitCommonSize({m_labels.begin(), m_labels.end()}, StepFont.points);
     for (QLabel* label : m_labels)
         label->adjustSize();
 }

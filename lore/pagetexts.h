@@ -97,6 +97,15 @@ inline constexpr auto SpreadInstructionChars = detail::join(
 inline constexpr std::u16string_view SpreadInstruction = detail::view(SpreadInstructionChars);
 static_assert(SpreadInstruction.size() == 206);
 
+// The frame's title, and the about box's caption and title.
+inline constexpr std::u16string_view ProgramCaption = u"Stavemere v1.0";
+
+// The co-branding offer, on the frame's bottom bar and in the about box ("&&" in the design,
+// shown as one "&").
+inline constexpr std::u16string_view CoBrandOffer =
+    u"Co-brand this software for your site.  Increase loyalty and traffic to your site. Put "
+    u"your site's name &  link here.";
+
 // The about box.
 inline constexpr std::u16string_view AboutDescription =
     u"Stavemere is an advanced rune-casting tool that gives you clear insight into your "

@@ -54,8 +54,7 @@ bool IsChooseKey(int key) {
 
 CategoryFrame::CategoryFrame(int index, QWidget* parent)
     : QGroupBox(parent), m_index(index),
-      m_picture(MakePart(QStringLiteral("picCatagory%1").arg(index))),
-      m_info(MakePart(QStringLiteral("lblInfo%1").arg(index))) {
+      m_picture(MakePart()), m_info(MakePart()) {
     InstallAccessibleFactoryOnce();
     // Clicking must not move the focus: the pointer and the keyboard stay independent.
     setFocusPolicy(Qt::TabFocus);
@@ -63,9 +62,8 @@ CategoryFrame::CategoryFrame(int index, QWidget* parent)
     setAttribute(Qt::WA_NoMousePropagation);
 }
 
-QLabel* CategoryFrame::MakePart(const QString& name) {
+QLabel* CategoryFrame::MakePart() {
     auto* part = new QLabel(this);
-    part->setObjectName(name);
     part->setMouseTracking(true);
     part->installEventFilter(this);
     return part;

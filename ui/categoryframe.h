@@ -8,7 +8,8 @@ class QLabel;
 
 namespace stavemere {
 
-// One choice of a selection page: a captioned frame holding its picture and its description.
+// One choice of a selection page: a captioned frame holding its picture and its description,
+// which the page names and places.
 // The picture and the description answer the pointer; the frame as a whole is what takes the
 // keyboard focus, so keyboard users move between choices rather than between their parts.
 class CategoryFrame : public QGroupBox {
@@ -41,7 +42,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
-    QLabel* MakePart(const QString& name);
+    QLabel* MakePart();
     bool HandleKey(const QKeyEvent& key);
 
     int m_index;

@@ -4,7 +4,7 @@
 #include "app/formcontext.h"
 #include "app/frameview.h"
 #include "app/linklabel.h"
-#include "app/twips.h"
+#include "app/text.h"
 #include "app/webpages.h"
 #include "app/wizardstate.h"
 #include "art/artpaths.h"
@@ -18,22 +18,7 @@
 namespace stavemere {
 
 namespace {
-constexpr int PictureWidth = 945;
-constexpr int PictureHeight = 1260;
-constexpr int Picture1Size = 510;
 constexpr int FirstStepLabel = 3;
-
-QRect Px(const QRect& twips) {
-    return PxRect(twips.x(), twips.y(), twips.width(), twips.height());
-}
-
-QString Text(std::u16string_view text) {
-    return QString::fromUtf16(text.data(), qsizetype(text.size()));
-}
-
-QFont FrameCaptionFont() {
-    return Verdana({9.75, true});
-}
 
 // The nearest category straight to the given side, on the same row or in the same column.
 CategoryFrame* Neighbour(const std::array<CategoryFrame*, CategoryCount>& all,
@@ -80,20 +65,17 @@ CategoryPage::CategoryPage(FormContext& context, const CategoryPageDesign& desig
 }
 
 void CategoryPage::BuildControls() {
-    m_label1 = MakeAdvertLabel(this, PxRect(540, 120, 6690, 465));
+    const auto& controls = m_design.controls;
+    m_label1 = MakeAdvertLabel(this, controls[Label1]);
     m_label1->setAttribute(Qt::WA_NoMousePropagation);
     connect(m_label1, &LinkLabel::clicked, this, &CategoryPage::Label1_Click);
 
-    QGroupBox* instructionFrame = MakeFrame(this, QLatin1String(m_design.instructionFrameName),
-                                            QLatin1String(m_design.instructionCaption),
-                                            Px(m_design.instructionFrame), FrameCaptionFont());
+    QGroupBox* instructionFrame = MakeFrame(this, controls[InstructionFrame]);
     instructionFrame->setAccessibleName(instructionFrame->title());
     instructionFrame->setAttribute(Qt::WA_NoMousePropagation);
-    auto* label2 = new QLabel(Text(m_design.instruction), instructionFrame);
-    label2->setObjectName(QStringLiteral("Label2"));
+    auto* label2 =
+        Place(new QLabel(ToQString(m_design.instruction), instructionFrame), controls[Label2]);
     label2->setAccessibleName(label2->text().simplified());
-    label2->setGeometry(Px(m_design.label2));
-    label2->setFont(Verdana({9.75}));
     label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label2->setWordWrap(true);
     label2->setAttribute(Qt::WA_NoMousePropagation);
@@ -102,42 +84,32 @@ void CategoryPage::BuildControls() {
         BuildCategory(i);
     LinkKeyboardOrder();
 
-    m_picture1 = new QLabel(this);
-    m_picture1->setObjectName(QStringLiteral("Picture1"));
+    m_picture1 = Place(new QLabel(this), controls[Picture1]);
     m_picture1->setAccessibleName(QStringLiteral("Hand pointer"));
-    m_picture1->setGeometry(
-        PxRect(m_design.picture1.x(), m_design.picture1.y(), Picture1Size, Picture1Size));
     m_picture1->setPixmap(art::LoadPicture(art::HandCursorFile()));
     m_picture1->setAttribute(Qt::WA_NoMousePropagation);
     m_picture1->hide();
 }
 
 void CategoryPage::BuildCategory(int index) {
-    const CategoryDesign& design = m_design.categories[std::size_t(index)];
-    const QString caption = QLatin1String(design.caption);
-    const QString info = Text(m_design.infoTexts[std::size_t(index)]);
+    const auto& controls = m_design.controls;
+    const QString info = ToQString(m_design.infoTexts[std::size_t(index)]);
 
-    auto* frame = new CategoryFrame(index, this);
-    frame->setObjectName(
-        QStringLiteral("%1_%2").arg(QLatin1String(m_design.framePrefix)).arg(index));
-    StyleAsFrame(frame, caption, Px(design.frame), FrameCaptionFont());
-    frame->setAccessibleName(caption);
+    auto* frame = Place(new CategoryFrame(index, this), controls[FirstFrame + index]);
+    StyleAsFrame(frame);
+    frame->setAccessibleName(frame->title());
     frame->setAccessibleDescription(info);
 
-    QLabel* picture = frame->picCatagory();
-    picture->setAccessibleName(caption);
-    picture->setGeometry(
-        PxRect(design.picture.x(), design.picture.y(), PictureWidth, PictureHeight));
+    QLabel* picture = Place(frame->picCatagory(), controls[FirstPicture + index]);
+    picture->setAccessibleName(frame->title());
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setAutoFillBackground(true);
     SetBackgroundColour(picture, Qt::white);
     picture->setPixmap(m_design.picture(index));
 
-    QLabel* text = frame->lblInfo();
+    QLabel* text = Place(frame->lblInfo(), controls[FirstInfo + index]);
     text->setText(info);
     text->setAccessibleName(info);
-    text->setGeometry(Px(design.info));
-    text->setFont(Verdana(m_design.infoFont));
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     text->setWordWrap(true);
     text->setAutoFillBackground(m_design.infoOpaque);

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "app/fonts.h"
+#include "app/controltable.h"
 #include "app/form.h"
 #include "app/formid.h"
 
 #include <QPixmap>
-#include <QRect>
 #include <array>
 #include <string_view>
 
@@ -17,34 +16,36 @@ class CategoryFrame;
 class LinkLabel;
 
 inline constexpr int CategoryCount = 5;
-
-// Positions in twips; a category's picture and description sit relative to its frame.
-struct CategoryDesign {
-    const char* caption;
-    QRect frame;
-    QPoint picture;
-    QRect info;
+// The rows of a selection page's control table: the advertisement, the instruction frame and
+// its text, the hidden hand picture, then per category its frame, its picture and its
+// description (which sit inside the frame). Row FirstFrame + i belongs to category i.
+enum CategoryControl {
+    Label1,
+    InstructionFrame,
+    Label2,
+    Picture1,
+    FirstFrame,
+    FirstPicture = FirstFrame + CategoryCount,
+    FirstInfo = FirstPicture + CategoryCount,
+    CategoryControlCount = FirstInfo + CategoryCount
 };
 
 // Everything in which the two selection pages differ.
 struct CategoryPageDesign {
     const char* formName;
     const char* accessibleName;
-    const char* framePrefix; // category frame i is named <prefix>_<i>
-    const char* instructionFrameName;
-    const char* instructionCaption;
-    QRect instructionFrame;
-    QRect label2; // inside the instruction frame
+    std::array<ControlDesign, CategoryControlCount> controls;
     std::u16string_view instruction;
-    std::array<CategoryDesign, CategoryCount> categories;
     std::array<std::u16string_view, CategoryCount> infoTexts;
     QPixmap (*picture)(int index);
-    FontSpec infoFont;
     bool infoOpaque;      // descriptions drawn on their own white background
     bool infoHoverColour; // the hovered description takes its lore hover colour as background
-    QPoint picture1;
-    int lastStepLabel; // the step bar is shown from label 3 up to this one
+    int lastStepLabel;    // the step bar is shown from label 3 up to this one
 };
+
+// The frame caption and the advertisement both pages share.
+inline constexpr FontSpec CategoryCaptionFont{9.75, true};
+inline constexpr FontSpec AdvertFont{9.75, true, true};
 
 // A wizard page on which the querent picks one of five categories by its picture or its
 // description; the description under the pointer (or with the keyboard focus) turns blue.

@@ -1,41 +1,43 @@
 #include "ui/frmabout.h"
 
 #include "app/colours.h"
-#include "app/fonts.h"
+#include "app/controltable.h"
 #include "app/linklabel.h"
-#include "app/twips.h"
+#include "app/text.h"
 #include "app/webpages.h"
 #include "art/artpictures.h"
 #include "lore/pagetexts.h"
-#include "ui/controls.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <array>
+#include <type_traits>
 
 namespace stavemere {
 
 namespace {
-constexpr int InsideWidth = 5730;
-constexpr int InsideHeight = 3555;
+constexpr TwipsRect Inside{0, 0, 5730, 3555};
 constexpr int IconPixels = 32;
+constexpr FontSpec LinkFont{8.25, false, true, Face::MsSansSerif};
 
-struct Place {
-    int left, top, width, height;
-    QRect Pixels() const { return PxRect(left, top, width, height); }
-};
+enum Control { cmdOK, picIcon, lblTitle, Label1, lblHomePage, Label3, lblCoBrand, ControlCount };
 
-constexpr Place cmdOKPlace{4290, 3150, 1260, 345};
-constexpr Place picIconPlace{240, 240, 540, 540};
-constexpr Place lblTitlePlace{870, 240, 2790, 195};
-constexpr Place Label1Place{870, 510, 4515, 1215};
-// The home-page line (invitation and full address) is longer than the design's 3300 twips
-// allow at any readable size; it reaches left to the description's edge, ending where the
-// design's line ends.
-constexpr Place lblHomePagePlace{870, 1800, 4530, 195};
-constexpr Place Label3Place{870, 2250, 4575, 435};
-constexpr Place lblCoBrandPlace{2610, 2760, 2820, 195};
+// In tab order. The texts of the labels come from the page texts; the link's is built on the
+// home page's address.
+constexpr std::array<ControlDesign, ControlCount> Controls{{
+    {"cmdOK", ControlKind::Button, {4290, 3150, 1260, 345}, std::nullopt, "OK"},
+    {"picIcon", ControlKind::Picture, {240, 240, 540, 540}},
+    {"lblTitle", ControlKind::Label, {870, 240, 2790, 195}},
+    {"Label1", ControlKind::Label, {870, 510, 4515, 1215}},
+    // The home-page line (invitation and full address) is longer than the design's 3300
+    // twips allow at any readable size; it reaches left to the description's edge, ending
+    // where the design's line ends.
+    {"lblHomePage", ControlKind::Link, {870, 1800, 4530, 195}, LinkFont},
+    {"Label3", ControlKind::Label, {870, 2250, 4575, 435}},
+    {"lblCoBrand", ControlKind::Link, {2610, 2760, 2820, 195}, LinkFont,
+     "Click Here for more info on Co-branding."},
+}};
 
 // The separators between the description, the co-branding offer and the OK button.
 struct Line {
@@ -43,36 +45,14 @@ struct Line {
 };
 constexpr std::array<Line, 2> Line2{{{240, 2070, 5550}, {240, 3060, 5550}}};
 
-const QString Caption = QStringLiteral("Stavemere v1.0");
-// The frame's bottom bar makes the same offer in the same words.
-const QString CoBrandOffer = QStringLiteral("Co-brand this software for your site.  Increase "
-                                            "loyalty and traffic to your site. Put your site's "
-                                            "name &  link here.");
-
-QString FromView(std::u16string_view text) {
-    return QString::fromStdU16String(std::u16string(text));
-}
-
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, const Place& place) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setAccessibleName(text);
+// The labels' text is plain and sits top left; the links' stays on one line.
+template <typename Label> Label* MakeLabel(QWidget* parent, Control control, const QString& text) {
+    auto* label = Place(new Label(text, parent), Controls[control]);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setWordWrap(true);
-    label->setGeometry(place.Pixels());
+    if constexpr (std::is_same_v<Label, QLabel>)
+        label->setWordWrap(true);
     return label;
-}
-
-LinkLabel* MakeLink(QWidget* parent, const QString& name, const QString& text, const Place& place) {
-    auto* link = new LinkLabel(text, parent);
-    link->setObjectName(name);
-    link->setTextFormat(Qt::PlainText);
-    link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    link->setGeometry(place.Pixels());
-    link->setFont(MsSansSerif({8.25, false, true}));
-    SetTextColour(link, ColourFromValue(colours::Blue));
-    return link;
 }
 } // namespace
 
@@ -81,47 +61,40 @@ frmAbout::frmAbout(const WebPages& web, QWidget* owner)
                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_web(web) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(Caption);
-    setAccessibleName(Caption);
+    setWindowTitle(ToQString(pagetexts::ProgramCaption));
+    setAccessibleName(windowTitle());
     setWindowIcon(art::ApplicationIcon());
     setWindowModality(Qt::ApplicationModal);
-    setFont(MsSansSerif({}));
-    setFixedSize(PxSize(InsideWidth, InsideHeight));
+    setFont(DesignFont(DialogFont));
+    setFixedSize(Px(Inside).size());
     BuildControls();
 }
 
 void frmAbout::BuildControls() {
-    auto* cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setAccessibleName(QStringLiteral("OK"));
-    cmdOK->setGeometry(cmdOKPlace.Pixels());
-    cmdOK->setDefault(true);
-    connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+    auto* ok = Place(new QPushButton(this), Controls[cmdOK]);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
 
-    auto* picIcon = new QLabel(this);
-    picIcon->setObjectName(QStringLiteral("picIcon"));
-    picIcon->setAccessibleName(QStringLiteral("Program icon"));
-    picIcon->setGeometry(picIconPlace.Pixels());
-    picIcon->setAlignment(Qt::AlignCenter);
-    picIcon->setPixmap(windowIcon().pixmap(IconPixels, IconPixels));
+    auto* icon = Place(new QLabel(this), Controls[picIcon]);
+    icon->setAccessibleName(QStringLiteral("Program icon"));
+    icon->setAlignment(Qt::AlignCenter);
+    icon->setPixmap(windowIcon().pixmap(IconPixels, IconPixels));
 
-    QLabel* lblTitle = MakeLabel(this, QStringLiteral("lblTitle"), Caption, lblTitlePlace);
-    SetTextColour(lblTitle, Qt::black);
-    QLabel* label1 = MakeLabel(this, QStringLiteral("Label1"),
-                               FromView(pagetexts::AboutDescription), Label1Place);
-    LinkLabel* lblHomePage =
-        MakeLink(this, QStringLiteral("lblHomePage"),
-                 FromView(pagetexts::HomePageLinkPrefix) + WebPages::HomePageUrl().toString(),
-                 lblHomePagePlace);
-    lblHomePage->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    connect(lblHomePage, &LinkLabel::clicked, this, &frmAbout::lblHomePage_Click);
-    QLabel* label3 = MakeLabel(this, QStringLiteral("Label3"), CoBrandOffer, Label3Place);
-    LinkLabel* lblCoBrand =
-        MakeLink(this, QStringLiteral("lblCoBrand"),
-                 QStringLiteral("Click Here for more info on Co-branding."), lblCoBrandPlace);
-    connect(lblCoBrand, &LinkLabel::clicked, this, &frmAbout::lblCoBrand_Click);
+    auto* title = MakeLabel<QLabel>(this, lblTitle, windowTitle());
+    SetTextColour(title, Qt::black);
+    auto* description = MakeLabel<QLabel>(this, Label1, ToQString(pagetexts::AboutDescription));
+    auto* homePage = MakeLabel<LinkLabel>(
+        this, lblHomePage,
+        ToQString(pagetexts::HomePageLinkPrefix) + WebPages::HomePageUrl().toString());
+    homePage->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    SetTextColour(homePage, ColourFromValue(colours::Blue));
+    connect(homePage, &LinkLabel::clicked, this, &frmAbout::lblHomePage_Click);
+    auto* offer = MakeLabel<QLabel>(this, Label3, ToQString(pagetexts::CoBrandOffer));
+    auto* coBrand = MakeLabel<LinkLabel>(this, lblCoBrand, QString());
+    SetTextColour(coBrand, ColourFromValue(colours::Blue));
+    connect(coBrand, &LinkLabel::clicked, this, &frmAbout::lblCoBrand_Click);
     // The face standing in for MS Sans Serif runs wider than the design's.
-    FitCommonSize({lblTitle, label1, lblHomePage, label3, lblCoBrand}, font().pointSizeF());
+    FitCommonSize({title, description, homePage, offer, coBrand}, font().pointSizeF());
 
     for (std::size_t i = 0; i < Line2.size(); ++i) {
         auto* line = new QFrame(this);
@@ -132,7 +105,7 @@ void frmAbout::BuildControls() {
         line->setGeometry(Px(Line2[i].x1), Px(Line2[i].y) - 1, Px(Line2[i].x2 - Line2[i].x1), 2);
     }
 
-    cmdOK->setFocus(Qt::OtherFocusReason);
+    ok->setFocus(Qt::OtherFocusReason);
 }
 
 void frmAbout::cmdOK_Click() {

@@ -1,6 +1,6 @@
 #include "ui/frmall.h"
 
-#include "app/fonts.h"
+#include "app/controltable.h"
 #include "app/formcontext.h"
 #include "app/frameview.h"
 #include "app/twips.h"
@@ -16,6 +16,9 @@
 namespace stavemere {
 
 namespace {
+// The view's only control; load moves it to the view's corner and sizes it to the text.
+constexpr ControlDesign ReferenceBox{
+    "RichTextBox1", ControlKind::TextBox, {120, 180, 5025, 1605}, DialogFont};
 constexpr int ViewWidth = 14505;
 constexpr int ViewLeft = 50;
 constexpr int BottomMargin = 100;
@@ -36,11 +39,8 @@ frmAll::frmAll(FormContext& context) : Form(context) {
     setAccessibleName(QStringLiteral("All runes"));
     setWindowTitle(QStringLiteral("Form1"));
 
-    m_richTextBox1 = new PageTextEdit(this);
-    m_richTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
+    m_richTextBox1 = Place(new PageTextEdit(this), ReferenceBox);
     m_richTextBox1->setAccessibleName(QStringLiteral("Rune reference"));
-    m_richTextBox1->setGeometry(PxRect(120, 180, 5025, 1605));
-    m_richTextBox1->setFont(MsSansSerif({}));
     m_richTextBox1->setFrameShape(QFrame::NoFrame);
     m_richTextBox1->setReadOnly(true);
     m_richTextBox1->setUndoRedoEnabled(false);

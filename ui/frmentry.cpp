@@ -1,6 +1,7 @@
 #include "ui/frmentry.h"
 
-#include "app/fonts.h"
+#include "app/colours.h"
+#include "app/controltable.h"
 #include "app/formcontext.h"
 #include "app/frameview.h"
 #include "app/linklabel.h"
@@ -22,46 +23,53 @@
 namespace stavemere {
 
 namespace {
-constexpr int WindowWidth = 7995;
-constexpr int WindowHeight = 6810;
+constexpr TwipsRect WindowPlace{0, 0, 7995, 6810};
 constexpr int SelectLater = 5;
 constexpr int DefaultYearIndex = 80; // 1980
 const QString NamePlaceholder = QStringLiteral("Input Name");
 const QString QuestionPlaceholder = QStringLiteral("Input Question\r\n");
 
-struct Option {
-    const char* caption;
-    QRect twips;
+constexpr FontSpec AdvertFont{9.75, true, true};
+constexpr FontSpec CaptionFont{9, true};
+constexpr FontSpec ControlFont{8.25};
+
+// The page's controls, in the design's order; the options' index in their group is the value
+// they give the stone type or the spread. Places inside a frame are relative to it.
+enum Control {
+    Label1, Frame1, txtName, cboDate, cboMonth, cboYear, Frame2, txtQuestion,
+    Frame3_0, optRune0, Frame3_1 = optRune0 + frmEntry::OptionCount, optSpread0,
+    Command2 = optSpread0 + frmEntry::OptionCount, Command1, cmdNext, ControlCount
 };
 
-constexpr std::array<Option, frmEntry::OptionCount> RuneOptions{{
-    {"Gold", {180, 300, 795, 345}},
-    {"Ice", {1260, 315, 585, 315}},
-    {"Jade", {2400, 300, 735, 345}},
-    {"Spirit", {3510, 300, 795, 345}},
-    {"Stone", {4740, 300, 795, 345}},
-    {"Select Later", {5940, 345, 1335, 255}},
+constexpr std::array<ControlDesign, ControlCount> Controls{{
+    {"Label1", ControlKind::Link, {652, 180, 6690, 465}, AdvertFont},
+    {"Frame1", ControlKind::Frame, {300, 990, 7485, 1215}, CaptionFont,
+     "Name && Date Of Birth Of Person"},
+    {"txtName", ControlKind::TextBox, {90, 270, 7245, 315}, ControlFont},
+    {"cboDate", ControlKind::List, {1830, 750, 1065, 315}, ControlFont},
+    {"cboMonth", ControlKind::List, {3030, 750, 1935, 315}, ControlFont},
+    {"cboYear", ControlKind::List, {5130, 750, 2235, 315}, ControlFont},
+    {"Frame2", ControlKind::Frame, {300, 2370, 7485, 1665}, CaptionFont,
+     "Question that needs to be answered"},
+    {"txtQuestion", ControlKind::TextBox, {150, 270, 7215, 1245}, ControlFont},
+    {"Frame3_0", ControlKind::Frame, {300, 4200, 7485, 795}, CaptionFont, "Type Of Rune"},
+    {"optRune0", ControlKind::Option, {180, 300, 795, 345}, ControlFont, "Gold"},
+    {"optRune1", ControlKind::Option, {1260, 315, 585, 315}, ControlFont, "Ice"},
+    {"optRune2", ControlKind::Option, {2400, 300, 735, 345}, ControlFont, "Jade"},
+    {"optRune3", ControlKind::Option, {3510, 300, 795, 345}, ControlFont, "Spirit"},
+    {"optRune4", ControlKind::Option, {4740, 300, 795, 345}, ControlFont, "Stone"},
+    {"optRune5", ControlKind::Option, {5940, 345, 1335, 255}, ControlFont, "Select Later"},
+    {"Frame3_1", ControlKind::Frame, {300, 5160, 7485, 795}, CaptionFont, "Type Of  Spread"},
+    {"optSpread0", ControlKind::Option, {180, 360, 885, 195}, ControlFont, "Cross"},
+    {"optSpread1", ControlKind::Option, {1260, 360, 1065, 195}, ControlFont, "Diamond"},
+    {"optSpread2", ControlKind::Option, {2430, 360, 735, 195}, ControlFont, "Fork"},
+    {"optSpread3", ControlKind::Option, {3510, 360, 705, 195}, ControlFont, "Norn"},
+    {"optSpread4", ControlKind::Option, {4740, 360, 915, 195}, ControlFont, "Single"},
+    {"optSpread5", ControlKind::Option, {5940, 360, 1365, 195}, ControlFont, "Select Later"},
+    {"Command2", ControlKind::Button, {3870, 6150, 1245, 405}, ControlFont, "Exit"},
+    {"Command1", ControlKind::Button, {5205, 6150, 1245, 405}, ControlFont, "Reset"},
+    {"cmdNext", ControlKind::Button, {6540, 6150, 1245, 405}, ControlFont, "&Next"},
 }};
-
-constexpr std::array<Option, frmEntry::OptionCount> SpreadOptions{{
-    {"Cross", {180, 360, 885, 195}},
-    {"Diamond", {1260, 360, 1065, 195}},
-    {"Fork", {2430, 360, 735, 195}},
-    {"Norn", {3510, 360, 705, 195}},
-    {"Single", {4740, 360, 915, 195}},
-    {"Select Later", {5940, 360, 1365, 195}},
-}};
-
-QRect Px(const QRect& twips) {
-    return PxRect(twips.x(), twips.y(), twips.width(), twips.height());
-}
-
-QFont ControlFont() {
-    return Verdana({8.25});
-}
-QFont FrameCaptionFont() {
-    return Verdana({9, true});
-}
 
 // A blank stands where the sign of a number would go.
 QString NumberText(int number) {
@@ -70,24 +78,20 @@ QString NumberText(int number) {
 
 // The spread options are designed 13 px high, a pixel less than the style's circle: they grow
 // to the circle's height, keeping their middle, so that it is not cut off.
-QRect TallEnoughForItsCircle(const QRadioButton& button, QRect geometry) {
+void MakeTallEnoughForItsCircle(QRadioButton& button) {
     const int circle =
         button.style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, &button);
-    const int missing = circle - geometry.height();
+    const int missing = circle - button.height();
     if (missing > 0)
-        geometry.adjust(0, -missing / 2, 0, missing - missing / 2);
-    return geometry;
+        button.setGeometry(button.geometry().adjusted(0, -missing / 2, 0, missing - missing / 2));
 }
 
-template <std::size_t N>
-std::array<QRadioButton*, N> MakeOptions(QGroupBox* frame, const char* name,
-                                         const std::array<Option, N>& options) {
-    std::array<QRadioButton*, N> buttons{};
-    for (std::size_t i = 0; i < N; ++i) {
-        auto* button = new QRadioButton(QString::fromLatin1(options[i].caption), frame);
-        button->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(name)).arg(i));
-        button->setGeometry(TallEnoughForItsCircle(*button, Px(options[i].twips)));
-        button->setFont(ControlFont());
+// The group's options, from the table's rows that follow its frame.
+std::array<QRadioButton*, frmEntry::OptionCount> MakeOptions(QGroupBox* frame, Control first) {
+    std::array<QRadioButton*, frmEntry::OptionCount> buttons{};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        auto* button = Place(new QRadioButton(frame), Controls[first + i]);
+        MakeTallEnoughForItsCircle(*button);
         button->setAutoFillBackground(true);
         SetBackgroundColour(button, Qt::white);
         buttons[i] = button;
@@ -96,11 +100,8 @@ std::array<QRadioButton*, N> MakeOptions(QGroupBox* frame, const char* name,
     return buttons;
 }
 
-QComboBox* MakeList(QGroupBox* frame, const char* name, const QRect& twips) {
-    auto* list = new QComboBox(frame);
-    list->setObjectName(QLatin1String(name));
-    list->setGeometry(Px(twips));
-    list->setFont(ControlFont());
+QComboBox* MakeList(QGroupBox* frame, Control control) {
+    auto* list = Place(new QComboBox(frame), Controls[control]);
     list->setEditable(false);
     return list;
 }
@@ -113,35 +114,25 @@ frmEntry::frmEntry(FormContext& context) : Form(context) {
 }
 
 void frmEntry::BuildControls() {
-    m_label1 = MakeAdvertLabel(this, PxRect(652, 180, 6690, 465));
+    m_label1 = MakeAdvertLabel(this, Controls[Label1]);
     connect(m_label1, &LinkLabel::clicked, this, &frmEntry::Label1_Click);
 
-    QGroupBox* frame1 =
-        MakeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Name && Date Of Birth Of Person"),
-                  PxRect(300, 990, 7485, 1215), FrameCaptionFont());
-    m_txtName = new NameBox(NamePlaceholder, frame1);
-    m_txtName->setObjectName(QStringLiteral("txtName"));
-    m_txtName->setGeometry(PxRect(90, 270, 7245, 315));
-    m_txtName->setFont(ControlFont());
+    QGroupBox* frame1 = MakeFrame(this, Controls[Frame1]);
+    m_txtName = Place(new NameBox(NamePlaceholder, frame1), Controls[txtName]);
     m_txtName->setAccessibleName(QStringLiteral("Name"));
     // Whatever is pasted is kept whole; the line edit would otherwise cut it at 32,767.
     m_txtName->setMaxLength(std::numeric_limits<int>::max());
     connect(m_txtName, &NameBox::gotFocus, this, &frmEntry::txtName_GotFocus);
     connect(m_txtName, &NameBox::keyDown, this, &frmEntry::txtName_KeyDown);
-    m_cboDate = MakeList(frame1, "cboDate", {1830, 750, 1065, 315});
+    m_cboDate = MakeList(frame1, cboDate);
     m_cboDate->setAccessibleName(QStringLiteral("Day of birth"));
-    m_cboMonth = MakeList(frame1, "cboMonth", {3030, 750, 1935, 315});
+    m_cboMonth = MakeList(frame1, cboMonth);
     m_cboMonth->setAccessibleName(QStringLiteral("Month of birth"));
-    m_cboYear = MakeList(frame1, "cboYear", {5130, 750, 2235, 315});
+    m_cboYear = MakeList(frame1, cboYear);
     m_cboYear->setAccessibleName(QStringLiteral("Year of birth"));
 
-    QGroupBox* frame2 = MakeFrame(this, QStringLiteral("Frame2"),
-                                  QStringLiteral("Question that needs to be answered"),
-                                  PxRect(300, 2370, 7485, 1665), FrameCaptionFont());
-    m_txtQuestion = new QuestionBox(frame2);
-    m_txtQuestion->setObjectName(QStringLiteral("txtQuestion"));
-    m_txtQuestion->setGeometry(PxRect(150, 270, 7215, 1245));
-    m_txtQuestion->setFont(ControlFont());
+    QGroupBox* frame2 = MakeFrame(this, Controls[Frame2]);
+    m_txtQuestion = Place(new QuestionBox(frame2), Controls[txtQuestion]);
     m_txtQuestion->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     KeepFrameWhole(m_txtQuestion);
     m_txtQuestion->setTabChangesFocus(true);
@@ -149,14 +140,8 @@ void frmEntry::BuildControls() {
     m_txtQuestion->setText(QuestionPlaceholder);
     connect(m_txtQuestion, &QuestionBox::gotFocus, this, &frmEntry::txtQuestion_GotFocus);
 
-    QGroupBox* runeFrame =
-        MakeFrame(this, QStringLiteral("Frame3_0"), QStringLiteral("Type Of Rune"),
-                  PxRect(300, 4200, 7485, 795), FrameCaptionFont());
-    m_optRune = MakeOptions(runeFrame, "optRune", RuneOptions);
-    QGroupBox* spreadFrame =
-        MakeFrame(this, QStringLiteral("Frame3_1"), QStringLiteral("Type Of  Spread"),
-                  PxRect(300, 5160, 7485, 795), FrameCaptionFont());
-    m_optSpread = MakeOptions(spreadFrame, "optSpread", SpreadOptions);
+    m_optRune = MakeOptions(MakeFrame(this, Controls[Frame3_0]), optRune0);
+    m_optSpread = MakeOptions(MakeFrame(this, Controls[Frame3_1]), optSpread0);
     for (int i = 0; i < OptionCount; ++i) {
         connect(m_optRune[std::size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
@@ -168,12 +153,9 @@ void frmEntry::BuildControls() {
         });
     }
 
-    m_command2 = MakeButton(this, QStringLiteral("Command2"), QStringLiteral("Exit"),
-                            PxRect(3870, 6150, 1245, 405), ControlFont());
-    m_command1 = MakeButton(this, QStringLiteral("Command1"), QStringLiteral("Reset"),
-                            PxRect(5205, 6150, 1245, 405), ControlFont());
-    m_cmdNext = MakeButton(this, QStringLiteral("cmdNext"), QStringLiteral("&Next"),
-                           PxRect(6540, 6150, 1245, 405), ControlFont());
+    m_command2 = MakeButton(this, Controls[Command2]);
+    m_command1 = MakeButton(this, Controls[Command1]);
+    m_cmdNext = MakeButton(this, Controls[cmdNext]);
     connect(m_command2, &QPushButton::clicked, this, &frmEntry::Command2_Click);
     connect(m_command1, &QPushButton::clicked, this, &frmEntry::Command1_Click);
     connect(m_cmdNext, &QPushButton::clicked, this, &frmEntry::cmdNext_Click);
@@ -189,16 +171,12 @@ void frmEntry::BuildControls() {
 
 void frmEntry::Form_Load() {
     ArrangeStep();
-    Context().state.StoneType = StoneNotChosen;
-    m_optRune[SelectLater]->setChecked(true);
-    Context().state.SpreadType = SpreadNotChosen;
-    m_optSpread[SelectLater]->setChecked(true);
+    ChooseLater();
 }
 
 void frmEntry::ArrangeStep() {
-    PlaceInClientArea(PxRect(0, 0, WindowWidth, WindowHeight));
-    m_optRune[SelectLater]->setChecked(true);
-    m_optSpread[SelectLater]->setChecked(true);
+    PlaceInClientArea(Px(WindowPlace));
+    ChooseLater();
 
     const QLocale locale;
     for (int day = 1; day <= 31; ++day)
@@ -210,6 +188,14 @@ void frmEntry::ArrangeStep() {
     SelectDefaultDate();
 
     Context().frame.SetStepLabelsVisible(3, 8, false);
+}
+
+// Both choices back to "Select Later"; the options' click handlers store it too.
+void frmEntry::ChooseLater() {
+    Context().state.StoneType = StoneNotChosen;
+    m_optRune[SelectLater]->setChecked(true);
+    Context().state.SpreadType = SpreadNotChosen;
+    m_optSpread[SelectLater]->setChecked(true);
 }
 
 void frmEntry::SelectDefaultDate() {
@@ -273,10 +259,7 @@ void frmEntry::ShowNextStep() {
 }
 
 void frmEntry::Command1_Click() {
-    Context().state.StoneType = StoneNotChosen;
-    m_optRune[SelectLater]->setChecked(true);
-    Context().state.SpreadType = SpreadNotChosen;
-    m_optSpread[SelectLater]->setChecked(true);
+    ChooseLater();
     SelectDefaultDate();
     m_txtName->setText(NamePlaceholder);
     m_txtQuestion->setText(QuestionPlaceholder);

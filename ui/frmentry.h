@@ -42,6 +42,7 @@ private:
     void BuildControls();
     void ArrangeStep();
     void ShowNextStep();
+    void ChooseLater();
     void SelectDefaultDate();
     bool NameShowsPlaceholder() const;
     bool QuestionShowsPlaceholder() const;

@@ -1,11 +1,13 @@
 #include "ui/frmresult.h"
 
 #include "app/colours.h"
+#include "app/controltable.h"
+#include "app/donatebox.h"
 #include "app/fonts.h"
 #include "app/formcontext.h"
 #include "app/frameview.h"
 #include "app/linklabel.h"
-#include "app/twips.h"
+#include "app/text.h"
 #include "app/webpages.h"
 #include "app/wizardstate.h"
 #include "art/artpaths.h"
@@ -26,6 +28,19 @@
 namespace stavemere {
 
 namespace {
+constexpr FontSpec ButtonFont{9};
+
+enum Control { Picture1, RichTextBox1, Label1, Check1, Command3, Command1, ControlCount };
+
+constexpr std::array<ControlDesign, ControlCount> Controls{{
+    {"Picture1", ControlKind::Box, {240, 30, 5085, 6825}},
+    {"RichTextBox1", ControlKind::TextBox, {5460, 960, 5625, 5355}, FontSpec{12}},
+    {"Label1", ControlKind::Link, {5700, 90, 4920, 765}, FontSpec{9.75, true, true}},
+    {"Check1", ControlKind::Button, {6570, 6420, 1305, 405}, FontSpec{9, true}},
+    {"Command3", ControlKind::Button, {8175, 6420, 1305, 405}, ButtonFont, "Exit"},
+    {"Command1", ControlKind::Button, {9780, 6420, 1305, 405}, ButtonFont, "Start Again"},
+}};
+
 // Left, Top of each slot's box in its container; Left, Top of the name label and Top of the
 // facing label within the box. Slot 5 sits off its grid point by design.
 struct SlotPlace {
@@ -48,13 +63,17 @@ constexpr std::array<SlotPlace, GridSlotCount> SlotPlaces{{
 
 constexpr int SlotWidth = 1695;
 constexpr int SlotHeight = 2265;
+constexpr int NameWidth = 825;
+constexpr int FacingWidth = 1140;
+constexpr int LabelHeight = 195;
+constexpr FontSpec SlotLabelFont{8.25, true};
 
 // The labels lie over the stone picture at their design size; their black shows only behind a
 // caption, so a slot not yet cast shows its blank card alone.
 QLabel* MakeSlotLabel(QWidget* box, const QString& name, const QColor& text, bool visible) {
     auto* label = new QLabel(box);
     label->setObjectName(name);
-    label->setFont(Verdana({8.25, true}));
+    label->setFont(DesignFont(SlotLabelFont));
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, Qt::black);
     palette.setColor(QPalette::WindowText, text);
@@ -91,16 +110,10 @@ frmResult::frmResult(FormContext& context) : Form(context) {
 frmResult::~frmResult() = default;
 
 void frmResult::BuildControls() {
-    auto* picture1 = new QWidget(this);
-    picture1->setObjectName(QStringLiteral("Picture1"));
-    picture1->setGeometry(PxRect(240, 30, 5085, 6825));
-    BuildSlots(picture1);
+    BuildSlots(Place(new QWidget(this), Controls[Picture1]));
 
-    m_richTextBox1 = new QTextEdit(this);
-    m_richTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
+    m_richTextBox1 = Place(new QTextEdit(this), Controls[Control::RichTextBox1]);
     m_richTextBox1->setAccessibleName(QStringLiteral("Reading"));
-    m_richTextBox1->setGeometry(PxRect(5460, 960, 5625, 5355));
-    m_richTextBox1->setFont(Verdana({12}));
     m_richTextBox1->setReadOnly(true);
     // Selectable for copying, but no caret: the keys scroll the reading instead.
     m_richTextBox1->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -109,20 +122,15 @@ void frmResult::BuildControls() {
     m_richTextBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_box = std::make_unique<RichTextBox>(*m_richTextBox1, NoPicture);
 
-    LinkLabel* label1 = MakeAdvertLabel(this, PxRect(5700, 90, 4920, 765));
+    LinkLabel* label1 = MakeAdvertLabel(this, Controls[Label1]);
     connect(label1, &LinkLabel::clicked, this, &frmResult::Label1_Click);
 
-    m_check1 = MakeButton(this, QStringLiteral("Check1"), QStringLiteral("Donate"),
-                          PxRect(6570, 6420, 1305, 405), Verdana({9, true}));
-    m_check1->setCheckable(true);
-    SetTextColour(m_check1, ColourFromValue(colours::Blue));
-    connect(m_check1, &QPushButton::toggled, this, &frmResult::Check1_Click);
-    auto* command3 = MakeButton(this, QStringLiteral("Command3"), QStringLiteral("Exit"),
-                                PxRect(8175, 6420, 1305, 405), Verdana({9}));
-    connect(command3, &QPushButton::clicked, this, &frmResult::Command3_Click);
-    auto* command1 = MakeButton(this, QStringLiteral("Command1"), QStringLiteral("Start Again"),
-                                PxRect(9780, 6420, 1305, 405), Verdana({9}));
-    connect(command1, &QPushButton::clicked, this, &frmResult::Command1_Click);
+    auto* donate = Place(new DonateBox(Context().web, this), Controls[Check1]);
+    SetTextColour(donate, ColourFromValue(colours::Blue));
+    connect(MakeButton(this, Controls[Command3]), &QPushButton::clicked, this,
+            &frmResult::Command3_Click);
+    connect(MakeButton(this, Controls[Command1]), &QPushButton::clicked, this,
+            &frmResult::Command1_Click);
 }
 
 void frmResult::BuildSlots(QWidget* container) {
@@ -133,16 +141,17 @@ void frmResult::BuildSlots(QWidget* container) {
         Slot& slot = m_slots[i];
         slot.picture = new QLabel(container);
         slot.picture->setObjectName(QStringLiteral("picResult%1").arg(i));
-        slot.picture->setGeometry(PxRect(place.boxLeft, place.boxTop, SlotWidth, SlotHeight));
+        slot.picture->setGeometry(Px(TwipsRect{place.boxLeft, place.boxTop, SlotWidth, SlotHeight}));
         slot.picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         slot.picture->setPixmap(blankCard);
         slot.picture->hide();
         slot.name =
             MakeSlotLabel(slot.picture, QStringLiteral("lblStoneName%1").arg(i), Qt::white, false);
-        slot.name->setGeometry(PxRect(place.nameLeft, place.nameTop, 825, 195));
+        slot.name->setGeometry(Px(TwipsRect{place.nameLeft, place.nameTop, NameWidth, LabelHeight}));
         slot.facing =
             MakeSlotLabel(slot.picture, QStringLiteral("lblFacing%1").arg(i), lightOrange, true);
-        slot.facing->setGeometry(PxRect(place.nameLeft, place.facingTop, 1140, 195));
+        slot.facing->setGeometry(
+            Px(TwipsRect{place.nameLeft, place.facingTop, FacingWidth, LabelHeight}));
     }
 }
 
@@ -209,7 +218,7 @@ void frmResult::ShowStoneInSlot(GridSlot slot, RuneIndex rune, Facing facing) {
     const WizardState& state = Context().state;
     QLabel* name = lblStoneName(slot);
     QLabel* facingLabel = lblFacing(slot);
-    SetCaption(*name, QString::fromStdU16String(std::u16string(state.Lore.RuneNames[rune])));
+    SetCaption(*name, ToQString(state.Lore.RuneNames[rune]));
     name->show();
 
     QPixmap picture = Context().frame.imlStones().StonePicture(state.StoneType, rune);
@@ -248,13 +257,6 @@ void frmResult::Command1_Click() {
 
 void frmResult::Command3_Click() {
     Context().frame.UnloadAllForms();
-}
-
-void frmResult::Check1_Click(bool ticked) {
-    if (!ticked)
-        return;
-    m_check1->setChecked(false);
-    Context().web.OpenDonationPage();
 }
 
 void frmResult::Label1_Click() {

@@ -31,7 +31,6 @@ public:
 
     void Command1_Click();
     void Command3_Click();
-    void Check1_Click(bool ticked);
     void Label1_Click();
 
     void ShowSpreadSlots();
@@ -57,7 +56,6 @@ private:
     std::array<Slot, GridSlotCount> m_slots;
     QTextEdit* m_richTextBox1 = nullptr;
     std::unique_ptr<RichTextBox> m_box;
-    QPushButton* m_check1 = nullptr;
     bool m_unloaded = false;
 };
 

@@ -13,30 +13,39 @@ QPixmap StoneTypePicture(int index) {
     return art::LoadPicture(art::StoneCategoryFile(StoneType(index)));
 }
 
-// Index i is stone type i: 0 Gold, 1 Ice, 2 Jade, 3 Spirit, 4 Stone.
+constexpr FontSpec InfoFont{9.75};
+
+// Category i is stone type i: 0 Gold, 1 Ice, 2 Jade, 3 Spirit, 4 Stone.
 constexpr CategoryPageDesign Design{
     .formName = "frmRunes",
     .accessibleName = "Choose a stone type",
-    .framePrefix = "Frame1",
-    .instructionFrameName = "Frame1_5",
-    .instructionCaption = "Select A Rune Type",
-    .instructionFrame = {210, 780, 3705, 1815},
-    .label2 = {90, 270, 3435, 1635},
-    .instruction = pagetexts::StoneTypeInstruction,
-    .categories = {{
-        // caption   frame                        picture      info
-        {"Gold", {4110, 2745, 3705, 1815}, {150, 360}, {1140, 450, 2325, 1080}},
-        {"Ice", {210, 2745, 3705, 1815}, {60, 330}, {1020, 240, 2535, 1470}},
-        {"Jade", {210, 4710, 3705, 1815}, {30, 270}, {1110, 450, 2400, 1080}},
-        {"Spirit", {4110, 4710, 3705, 1815}, {180, 270}, {1170, 330, 2340, 1230}},
-        {"Stone", {4110, 780, 3705, 1815}, {90, 300}, {1200, 300, 2385, 1200}},
+    .controls = {{
+        {"Label1", ControlKind::Link, {540, 120, 6690, 465}, AdvertFont},
+        {"Frame1_5", ControlKind::Frame, {210, 780, 3705, 1815}, CategoryCaptionFont,
+         "Select A Rune Type"},
+        {"Label2", ControlKind::Label, {90, 270, 3435, 1635}, FontSpec{9.75}},
+        {"Picture1", ControlKind::Picture, {120, 8160, 510, 510}},
+        {"Frame1_0", ControlKind::Frame, {4110, 2745, 3705, 1815}, CategoryCaptionFont, "Gold"},
+        {"Frame1_1", ControlKind::Frame, {210, 2745, 3705, 1815}, CategoryCaptionFont, "Ice"},
+        {"Frame1_2", ControlKind::Frame, {210, 4710, 3705, 1815}, CategoryCaptionFont, "Jade"},
+        {"Frame1_3", ControlKind::Frame, {4110, 4710, 3705, 1815}, CategoryCaptionFont, "Spirit"},
+        {"Frame1_4", ControlKind::Frame, {4110, 780, 3705, 1815}, CategoryCaptionFont, "Stone"},
+        {"picCatagory0", ControlKind::Picture, {150, 360, 945, 1260}},
+        {"picCatagory1", ControlKind::Picture, {60, 330, 945, 1260}},
+        {"picCatagory2", ControlKind::Picture, {30, 270, 945, 1260}},
+        {"picCatagory3", ControlKind::Picture, {180, 270, 945, 1260}},
+        {"picCatagory4", ControlKind::Picture, {90, 300, 945, 1260}},
+        {"lblInfo0", ControlKind::Label, {1140, 450, 2325, 1080}, InfoFont},
+        {"lblInfo1", ControlKind::Label, {1020, 240, 2535, 1470}, InfoFont},
+        {"lblInfo2", ControlKind::Label, {1110, 450, 2400, 1080}, InfoFont},
+        {"lblInfo3", ControlKind::Label, {1170, 330, 2340, 1230}, InfoFont},
+        {"lblInfo4", ControlKind::Label, {1200, 300, 2385, 1200}, InfoFont},
     }},
+    .instruction = pagetexts::StoneTypeInstruction,
     .infoTexts = pagetexts::StoneTypeInfo,
     .picture = StoneTypePicture,
-    .infoFont = {9.75},
     .infoOpaque = false,
     .infoHoverColour = true,
-    .picture1 = {120, 8160},
     .lastStepLabel = 4,
 };
 } // namespace

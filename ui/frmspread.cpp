@@ -13,31 +13,40 @@ QPixmap SpreadPicture(int index) {
     return art::LoadPicture(art::SpreadCategoryFile(index));
 }
 
-// Index i is spread i: 0 Cross, 1 Diamond, 2 Fork, 3 Norn, 4 Single; the grid reads Single,
+constexpr FontSpec InfoFont{9};
+
+// Category i is spread i: 0 Cross, 1 Diamond, 2 Fork, 3 Norn, 4 Single; the grid reads Single,
 // Norn, Fork, Diamond, Cross.
 constexpr CategoryPageDesign Design{
     .formName = "frmSpread",
     .accessibleName = "Choose a spread",
-    .framePrefix = "Frame2",
-    .instructionFrameName = "Frame2b",
-    .instructionCaption = "Select A Spread",
-    .instructionFrame = {210, 780, 3705, 1815},
-    .label2 = {90, 210, 3435, 1395},
-    .instruction = pagetexts::SpreadInstruction,
-    .categories = {{
-        // caption   frame                        picture      info
-        {"Cross", {4110, 4710, 3705, 1815}, {150, 240}, {1170, 240, 2355, 1395}},
-        {"Diamond", {210, 4710, 3705, 1815}, {120, 270}, {1170, 600, 2145, 660}},
-        {"Fork", {4110, 2745, 3705, 1815}, {60, 270}, {1080, 630, 2445, 660}},
-        {"Norn", {210, 2745, 3705, 1815}, {90, 240}, {1200, 360, 2325, 1140}},
-        {"Single", {4110, 780, 3705, 1815}, {120, 270}, {1200, 240, 2385, 1500}},
+    .controls = {{
+        {"Label1", ControlKind::Link, {540, 120, 6690, 465}, AdvertFont},
+        {"Frame2b", ControlKind::Frame, {210, 780, 3705, 1815}, CategoryCaptionFont,
+         "Select A Spread"},
+        {"Label2", ControlKind::Label, {90, 210, 3435, 1395}, FontSpec{9.75}},
+        {"Picture1", ControlKind::Picture, {2040, 180, 510, 510}},
+        {"Frame2_0", ControlKind::Frame, {4110, 4710, 3705, 1815}, CategoryCaptionFont, "Cross"},
+        {"Frame2_1", ControlKind::Frame, {210, 4710, 3705, 1815}, CategoryCaptionFont, "Diamond"},
+        {"Frame2_2", ControlKind::Frame, {4110, 2745, 3705, 1815}, CategoryCaptionFont, "Fork"},
+        {"Frame2_3", ControlKind::Frame, {210, 2745, 3705, 1815}, CategoryCaptionFont, "Norn"},
+        {"Frame2_4", ControlKind::Frame, {4110, 780, 3705, 1815}, CategoryCaptionFont, "Single"},
+        {"picCatagory0", ControlKind::Picture, {150, 240, 945, 1260}},
+        {"picCatagory1", ControlKind::Picture, {120, 270, 945, 1260}},
+        {"picCatagory2", ControlKind::Picture, {60, 270, 945, 1260}},
+        {"picCatagory3", ControlKind::Picture, {90, 240, 945, 1260}},
+        {"picCatagory4", ControlKind::Picture, {120, 270, 945, 1260}},
+        {"lblInfo0", ControlKind::Label, {1170, 240, 2355, 1395}, InfoFont},
+        {"lblInfo1", ControlKind::Label, {1170, 600, 2145, 660}, InfoFont},
+        {"lblInfo2", ControlKind::Label, {1080, 630, 2445, 660}, InfoFont},
+        {"lblInfo3", ControlKind::Label, {1200, 360, 2325, 1140}, InfoFont},
+        {"lblInfo4", ControlKind::Label, {1200, 240, 2385, 1500}, InfoFont},
     }},
+    .instruction = pagetexts::SpreadInstruction,
     .infoTexts = pagetexts::SpreadInfo,
     .picture = SpreadPicture,
-    .infoFont = {9},
     .infoOpaque = true,
     .infoHoverColour = false,
-    .picture1 = {2040, 180},
     .lastStepLabel = 6,
 };
 } // namespace

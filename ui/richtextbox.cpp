@@ -1,5 +1,6 @@
 #include "ui/richtextbox.h"
 
+#include "app/text.h"
 #include "app/twips.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -19,10 +20,6 @@ namespace {
 
 // Tab stops every half inch, the usual rich-text default.
 constexpr int TabStopTwips = 720;
-
-QString ToQString(std::u16string_view text) {
-    return QStringView(text.data(), static_cast<qsizetype>(text.size())).toString();
-}
 
 QUrl PictureName(PictureRef picture) {
     return QUrl(QStringLiteral("stone-picture:%1/%2").arg(picture.stoneType).arg(picture.rune));

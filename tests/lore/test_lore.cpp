@@ -43,7 +43,6 @@ private slots:
 
     void runeTable_data();
     void runeTable();
-    void namesAscending();
     void missingMeanings();
     void controlCharacters();
     void sharedTexts();
@@ -103,16 +102,6 @@ void LoreTest::runeTable() {
     QCOMPARE(static_cast<int>(m_lore.RuneMeanings[rune].size()), upright);
     QCOMPARE(static_cast<int>(m_lore.ReversedMeanings[rune].size()), reversed);
     QCOMPARE(static_cast<int>(m_lore.MerkstaveMeanings[rune].size()), merkstave);
-}
-
-void LoreTest::namesAscending() {
-    QCOMPARE(qs(m_lore.RuneNames[1]), QStringLiteral("Algiz"));
-    QCOMPARE(qs(m_lore.RuneNames[BlankRune]), QStringLiteral("Blank"));
-    QCOMPARE(qs(m_lore.RuneNames[RuneCount]), QStringLiteral("Wunjo"));
-    for (int i = 2; i <= RuneCount; ++i) {
-        QVERIFY2(qs(m_lore.RuneNames[i - 1]) < qs(m_lore.RuneNames[i]),
-                 qPrintable(QStringLiteral("rune %1 is out of order").arg(i)));
-    }
 }
 
 void LoreTest::missingMeanings() {

@@ -18,6 +18,7 @@
 //       QT_QPA_PLATFORM=offscreen build/dev/tests/soak/test_soak
 // A failure prints the seed, the number of the failing action and the actions since the
 // program was last built; the same seed with that many actions replays it.
+#include "app/donatebox.h"
 #include "app/linklabel.h"
 #include "app/stepbar.h"
 #include "app/webpages.h"

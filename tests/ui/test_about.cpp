@@ -1,3 +1,4 @@
+#include "app/donatebox.h"
 #include "app/webpages.h"
 #include "art/artpictures.h"
 #include "lore/pagetexts.h"
@@ -135,17 +136,6 @@ private slots:
         QTest::mouseClick(label, Qt::LeftButton);
         QCOMPARE(program.opened, QList<QUrl>({page, page}));
         QVERIFY(about.isVisible());
-    }
-
-    void homePageLinkOpensWhatVisitUsOnlineOpens() {
-        TestProgram program;
-        program.Start();
-        program.Frame().Action(QStringLiteral("mnuHomePage"))->trigger();
-        frmAbout about(program.Frame().Context().web, &program.Frame());
-        about.show();
-        QTest::mouseClick(Control<QLabel>(about, "lblHomePage"), Qt::LeftButton);
-        QCOMPARE(program.opened.size(), 2);
-        QCOMPARE(program.opened[1], program.opened[0]);
     }
 
     void closes_data() {

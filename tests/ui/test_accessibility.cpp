@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSet>
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
@@ -73,19 +74,32 @@ struct Walk {
     int controls = 0;
     int inside = 0;      // of them, inside the page being looked at
     QStringList unnamed; // "objectName (class)"
+    // Tests and tools find a control by its own name, which must be there and, within its
+    // page, its alone.
+    QStringList withoutObjectName;
+    QStringList nameTwice;
 };
 
 // Every visible control of `window`, counting those that `page` holds.
 Walk WalkControls(QWidget& window, const QWidget& page) {
     Walk walk;
+    QSet<QString> objectNames;
     for (QWidget* widget : window.findChildren<QWidget*>()) {
         if (!widget->isVisible() || !IsControl(*widget) || IsInsideCompound(*widget, window))
             continue;
         ++walk.controls;
-        walk.inside += page.isAncestorOf(widget) ? 1 : 0;
+        const QString described =
+            QStringLiteral("%1 (%2)").arg(widget->objectName(), widget->metaObject()->className());
         if (AccessibleName(widget).isEmpty())
-            walk.unnamed << QStringLiteral("%1 (%2)").arg(widget->objectName(),
-                                                          widget->metaObject()->className());
+            walk.unnamed << described;
+        if (widget->objectName().isEmpty())
+            walk.withoutObjectName << described;
+        if (!page.isAncestorOf(widget))
+            continue;
+        ++walk.inside;
+        if (!widget->objectName().isEmpty() && objectNames.contains(widget->objectName()))
+            walk.nameTwice << described;
+        objectNames.insert(widget->objectName());
     }
     // The menu bar's items are read out as its accessible children.
     if (auto* frame = qobject_cast<QMainWindow*>(&window)) {
@@ -139,6 +153,9 @@ private slots:
         }
         QVERIFY2(walk.inside >= leastOwnControls, qPrintable(QString::number(walk.inside)));
         QVERIFY2(walk.unnamed.isEmpty(), qPrintable(walk.unnamed.join(QStringLiteral(", "))));
+        QVERIFY2(walk.withoutObjectName.isEmpty(),
+                 qPrintable(walk.withoutObjectName.join(QStringLiteral(", "))));
+        QVERIFY2(walk.nameTwice.isEmpty(), qPrintable(walk.nameTwice.join(QStringLiteral(", "))));
     }
 
     // The reading is read out as text, and every stone's picture by the stone it shows.

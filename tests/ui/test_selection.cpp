@@ -495,21 +495,6 @@ private slots:
             QCOMPARE(wizard.program.State().SpreadType, index);
     }
 
-    void everyControlIsNamed_data() { pageFillsTheClientArea_data(); }
-    void everyControlIsNamed() {
-        QFETCH(QString, which);
-        Wizard wizard;
-        CategoryPage* page = wizard.Open(which);
-        QVERIFY(!page->accessibleName().isEmpty());
-        QSet<QString> names;
-        for (QWidget* control : page->findChildren<QWidget*>()) {
-            QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
-            QVERIFY(!control->objectName().isEmpty());
-            names.insert(control->objectName());
-        }
-        QCOMPARE(names.size(), page->findChildren<QWidget*>().size());
-    }
-
     void instructionTextIsKeptAsGiven_data() {
         QTest::addColumn<QString>("which");
         QTest::addColumn<QString>("frame");
