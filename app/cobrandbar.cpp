@@ -19,7 +19,8 @@ CoBrandBar::CoBrandBar(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
     SetBackgroundColour(this, ColourFromValue(colours::ScrollBars));
 
-    auto* label2 = Place(new QLabel(ToQString(pagetexts::CoBrandOffer), this), FrameControls[Label2]);
+    auto* label2 =
+        Place(new QLabel(ToQString(pagetexts::CoBrandOffer), this), FrameControls[Label2]);
     ShrinkToWidth(*label2, Px(FrameControls[lblCoBrand].place.left) - LabelGap);
 
     auto* coBrand = Place(new LinkLabel(QString(), this), FrameControls[lblCoBrand]);

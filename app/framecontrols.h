@@ -21,6 +21,7 @@ enum FrameControl {
 };
 
 inline constexpr FontSpec StepFont{15.75, true};
+inline constexpr FontSpec BarLinkFont{8.25, true, true, Face::MsSansSerif};
 
 inline constexpr std::array<ControlDesign, FrameControlCount> FrameControls{{
     {"picTop", ControlKind::Box, {0, 0, 0, 435}},
@@ -37,8 +38,7 @@ inline constexpr std::array<ControlDesign, FrameControlCount> FrameControls{{
     {"Check1", ControlKind::Button, {420, 6060, 2565, 585}, FontSpec{14.25, true}},
     {"picBtm", ControlKind::Box, {0, 0, 0, 300}},
     {"Label2", ControlKind::Label, {0, 60, 0, 0}, DialogFont},
-    {"lblCoBrand", ControlKind::Link, {7710, 60, 0, 0},
-     FontSpec{8.25, true, true, Face::MsSansSerif}, "Click Here for more info"},
+    {"lblCoBrand", ControlKind::Link, {7710, 60, 0, 0}, BarLinkFont, "Click Here for more info"},
 }};
 
 } // namespace stavemere

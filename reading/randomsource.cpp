@@ -14,10 +14,11 @@ std::mt19937::result_type ClockSeed() {
 ClockSeededRandom::ClockSeededRandom() : m_engine(ClockSeed()) {}
 
 float ClockSeededRandom::NextUniform() {
-    constexpr float scale = 1.0f / 16777216.0f; // 2^-24
-    return static_cast<float>(m_engine() >> 8) * scale;
+    return UniformFrom32Bits(m_engine());
 }
 
-void ClockSeededRandom::Reseed() { m_engine.seed(ClockSeed()); }
+void ClockSeededRandom::Reseed() {
+    m_engine.seed(ClockSeed());
+}
 
 } // namespace stavemere

@@ -5,6 +5,13 @@
 
 namespace stavemere {
 
+// A uniform number in [0, 1) from a 32-bit draw: its top 24 bits scaled by 2^-24, which a
+// float holds exactly, so it can never round up to 1.0f (a plain double-to-float conversion
+// can, and would draw rune 26).
+constexpr float UniformFrom32Bits(std::uint32_t draw) {
+    return static_cast<float>(draw >> 8) * (1.0f / 16777216.0f);
+}
+
 // Uniform numbers in [0, 1) for casting. Tests script it; the program seeds from the clock.
 class RandomSource {
 public:
@@ -16,7 +23,6 @@ public:
 class ClockSeededRandom final : public RandomSource {
 public:
     ClockSeededRandom();
-    // Built from 24 random bits scaled by 2^-24, so it can never round up to 1.0f.
     float NextUniform() override;
     void Reseed() override;
 

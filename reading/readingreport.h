@@ -16,8 +16,7 @@ struct Querent {
 };
 
 // The written reading: header before the cast, one block per stone, then one font for all.
-void WriteReportHeader(RichText& box, const Lore& lore, const Querent& querent,
-                       SpreadType spread);
+void WriteReportHeader(RichText& box, const Lore& lore, const Querent& querent, SpreadType spread);
 void AppendStoneBlock(RichText& box, const Lore& lore, RuneIndex rune, Facing facing);
 void FinishReport(RichText& box);
 

@@ -53,8 +53,7 @@ bool IsChooseKey(int key) {
 } // namespace
 
 CategoryFrame::CategoryFrame(int index, QWidget* parent)
-    : QGroupBox(parent), m_index(index),
-      m_picture(MakePart()), m_info(MakePart()) {
+    : QGroupBox(parent), m_index(index), m_picture(MakePart()), m_info(MakePart()) {
     InstallAccessibleFactoryOnce();
     // Clicking must not move the focus: the pointer and the keyboard stay independent.
     setFocusPolicy(Qt::TabFocus);

@@ -17,26 +17,28 @@
 namespace stavemere {
 
 namespace {
+using enum ControlKind;
+
 constexpr TwipsRect Inside{0, 0, 5730, 3555};
 constexpr int IconPixels = 32;
 constexpr FontSpec LinkFont{8.25, false, true, Face::MsSansSerif};
+constexpr const char* CoBrandLink = "Click Here for more info on Co-branding.";
 
 enum Control { cmdOK, picIcon, lblTitle, Label1, lblHomePage, Label3, lblCoBrand, ControlCount };
 
 // In tab order. The texts of the labels come from the page texts; the link's is built on the
 // home page's address.
 constexpr std::array<ControlDesign, ControlCount> Controls{{
-    {"cmdOK", ControlKind::Button, {4290, 3150, 1260, 345}, std::nullopt, "OK"},
-    {"picIcon", ControlKind::Picture, {240, 240, 540, 540}},
-    {"lblTitle", ControlKind::Label, {870, 240, 2790, 195}},
-    {"Label1", ControlKind::Label, {870, 510, 4515, 1215}},
+    {"cmdOK", Button, {4290, 3150, 1260, 345}, std::nullopt, "OK"},
+    {"picIcon", Picture, {240, 240, 540, 540}},
+    {"lblTitle", Label, {870, 240, 2790, 195}},
+    {"Label1", Label, {870, 510, 4515, 1215}},
     // The home-page line (invitation and full address) is longer than the design's 3300
     // twips allow at any readable size; it reaches left to the description's edge, ending
     // where the design's line ends.
-    {"lblHomePage", ControlKind::Link, {870, 1800, 4530, 195}, LinkFont},
-    {"Label3", ControlKind::Label, {870, 2250, 4575, 435}},
-    {"lblCoBrand", ControlKind::Link, {2610, 2760, 2820, 195}, LinkFont,
-     "Click Here for more info on Co-branding."},
+    {"lblHomePage", Link, {870, 1800, 4530, 195}, LinkFont},
+    {"Label3", Label, {870, 2250, 4575, 435}},
+    {"lblCoBrand", Link, {2610, 2760, 2820, 195}, LinkFont, CoBrandLink},
 }};
 
 // The separators between the description, the co-branding offer and the OK button.
@@ -83,9 +85,9 @@ void frmAbout::BuildControls() {
     auto* title = MakeLabel<QLabel>(this, lblTitle, windowTitle());
     SetTextColour(title, Qt::black);
     auto* description = MakeLabel<QLabel>(this, Label1, ToQString(pagetexts::AboutDescription));
-    auto* homePage = MakeLabel<LinkLabel>(
-        this, lblHomePage,
-        ToQString(pagetexts::HomePageLinkPrefix) + WebPages::HomePageUrl().toString());
+    auto* homePage = MakeLabel<LinkLabel>(this, lblHomePage,
+                                          ToQString(pagetexts::HomePageLinkPrefix) +
+                                              WebPages::HomePageUrl().toString());
     homePage->setAlignment(Qt::AlignRight | Qt::AlignTop);
     SetTextColour(homePage, ColourFromValue(colours::Blue));
     connect(homePage, &LinkLabel::clicked, this, &frmAbout::lblHomePage_Click);

@@ -16,9 +16,10 @@
 namespace stavemere {
 
 namespace {
+using enum ControlKind;
+
 // The view's only control; load moves it to the view's corner and sizes it to the text.
-constexpr ControlDesign ReferenceBox{
-    "RichTextBox1", ControlKind::TextBox, {120, 180, 5025, 1605}, DialogFont};
+constexpr ControlDesign ReferenceBox{"RichTextBox1", TextBox, {120, 180, 5025, 1605}, DialogFont};
 constexpr int ViewWidth = 14505;
 constexpr int ViewLeft = 50;
 constexpr int BottomMargin = 100;

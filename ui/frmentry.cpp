@@ -23,6 +23,8 @@
 namespace stavemere {
 
 namespace {
+using enum ControlKind;
+
 constexpr TwipsRect WindowPlace{0, 0, 7995, 6810};
 constexpr int SelectLater = 5;
 constexpr int DefaultYearIndex = 80; // 1980
@@ -36,39 +38,50 @@ constexpr FontSpec ControlFont{8.25};
 // The page's controls, in the design's order; the options' index in their group is the value
 // they give the stone type or the spread. Places inside a frame are relative to it.
 enum Control {
-    Label1, Frame1, txtName, cboDate, cboMonth, cboYear, Frame2, txtQuestion,
-    Frame3_0, optRune0, Frame3_1 = optRune0 + frmEntry::OptionCount, optSpread0,
-    Command2 = optSpread0 + frmEntry::OptionCount, Command1, cmdNext, ControlCount
+    Label1,
+    Frame1,
+    txtName,
+    cboDate,
+    cboMonth,
+    cboYear,
+    Frame2,
+    txtQuestion,
+    Frame3_0,
+    optRune0,
+    Frame3_1 = optRune0 + frmEntry::OptionCount,
+    optSpread0,
+    Command2 = optSpread0 + frmEntry::OptionCount,
+    Command1,
+    cmdNext,
+    ControlCount
 };
 
 constexpr std::array<ControlDesign, ControlCount> Controls{{
-    {"Label1", ControlKind::Link, {652, 180, 6690, 465}, AdvertFont},
-    {"Frame1", ControlKind::Frame, {300, 990, 7485, 1215}, CaptionFont,
-     "Name && Date Of Birth Of Person"},
-    {"txtName", ControlKind::TextBox, {90, 270, 7245, 315}, ControlFont},
-    {"cboDate", ControlKind::List, {1830, 750, 1065, 315}, ControlFont},
-    {"cboMonth", ControlKind::List, {3030, 750, 1935, 315}, ControlFont},
-    {"cboYear", ControlKind::List, {5130, 750, 2235, 315}, ControlFont},
-    {"Frame2", ControlKind::Frame, {300, 2370, 7485, 1665}, CaptionFont,
-     "Question that needs to be answered"},
-    {"txtQuestion", ControlKind::TextBox, {150, 270, 7215, 1245}, ControlFont},
-    {"Frame3_0", ControlKind::Frame, {300, 4200, 7485, 795}, CaptionFont, "Type Of Rune"},
-    {"optRune0", ControlKind::Option, {180, 300, 795, 345}, ControlFont, "Gold"},
-    {"optRune1", ControlKind::Option, {1260, 315, 585, 315}, ControlFont, "Ice"},
-    {"optRune2", ControlKind::Option, {2400, 300, 735, 345}, ControlFont, "Jade"},
-    {"optRune3", ControlKind::Option, {3510, 300, 795, 345}, ControlFont, "Spirit"},
-    {"optRune4", ControlKind::Option, {4740, 300, 795, 345}, ControlFont, "Stone"},
-    {"optRune5", ControlKind::Option, {5940, 345, 1335, 255}, ControlFont, "Select Later"},
-    {"Frame3_1", ControlKind::Frame, {300, 5160, 7485, 795}, CaptionFont, "Type Of  Spread"},
-    {"optSpread0", ControlKind::Option, {180, 360, 885, 195}, ControlFont, "Cross"},
-    {"optSpread1", ControlKind::Option, {1260, 360, 1065, 195}, ControlFont, "Diamond"},
-    {"optSpread2", ControlKind::Option, {2430, 360, 735, 195}, ControlFont, "Fork"},
-    {"optSpread3", ControlKind::Option, {3510, 360, 705, 195}, ControlFont, "Norn"},
-    {"optSpread4", ControlKind::Option, {4740, 360, 915, 195}, ControlFont, "Single"},
-    {"optSpread5", ControlKind::Option, {5940, 360, 1365, 195}, ControlFont, "Select Later"},
-    {"Command2", ControlKind::Button, {3870, 6150, 1245, 405}, ControlFont, "Exit"},
-    {"Command1", ControlKind::Button, {5205, 6150, 1245, 405}, ControlFont, "Reset"},
-    {"cmdNext", ControlKind::Button, {6540, 6150, 1245, 405}, ControlFont, "&Next"},
+    {"Label1", Link, {652, 180, 6690, 465}, AdvertFont},
+    {"Frame1", Frame, {300, 990, 7485, 1215}, CaptionFont, "Name && Date Of Birth Of Person"},
+    {"txtName", TextBox, {90, 270, 7245, 315}, ControlFont},
+    {"cboDate", List, {1830, 750, 1065, 315}, ControlFont},
+    {"cboMonth", List, {3030, 750, 1935, 315}, ControlFont},
+    {"cboYear", List, {5130, 750, 2235, 315}, ControlFont},
+    {"Frame2", Frame, {300, 2370, 7485, 1665}, CaptionFont, "Question that needs to be answered"},
+    {"txtQuestion", TextBox, {150, 270, 7215, 1245}, ControlFont},
+    {"Frame3_0", Frame, {300, 4200, 7485, 795}, CaptionFont, "Type Of Rune"},
+    {"optRune0", Option, {180, 300, 795, 345}, ControlFont, "Gold"},
+    {"optRune1", Option, {1260, 315, 585, 315}, ControlFont, "Ice"},
+    {"optRune2", Option, {2400, 300, 735, 345}, ControlFont, "Jade"},
+    {"optRune3", Option, {3510, 300, 795, 345}, ControlFont, "Spirit"},
+    {"optRune4", Option, {4740, 300, 795, 345}, ControlFont, "Stone"},
+    {"optRune5", Option, {5940, 345, 1335, 255}, ControlFont, "Select Later"},
+    {"Frame3_1", Frame, {300, 5160, 7485, 795}, CaptionFont, "Type Of  Spread"},
+    {"optSpread0", Option, {180, 360, 885, 195}, ControlFont, "Cross"},
+    {"optSpread1", Option, {1260, 360, 1065, 195}, ControlFont, "Diamond"},
+    {"optSpread2", Option, {2430, 360, 735, 195}, ControlFont, "Fork"},
+    {"optSpread3", Option, {3510, 360, 705, 195}, ControlFont, "Norn"},
+    {"optSpread4", Option, {4740, 360, 915, 195}, ControlFont, "Single"},
+    {"optSpread5", Option, {5940, 360, 1365, 195}, ControlFont, "Select Later"},
+    {"Command2", Button, {3870, 6150, 1245, 405}, ControlFont, "Exit"},
+    {"Command1", Button, {5205, 6150, 1245, 405}, ControlFont, "Reset"},
+    {"cmdNext", Button, {6540, 6150, 1245, 405}, ControlFont, "&Next"},
 }};
 
 // A blank stands where the sign of a number would go.

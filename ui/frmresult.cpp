@@ -28,17 +28,19 @@
 namespace stavemere {
 
 namespace {
+using enum ControlKind;
+
 constexpr FontSpec ButtonFont{9};
 
 enum Control { Picture1, RichTextBox1, Label1, Check1, Command3, Command1, ControlCount };
 
 constexpr std::array<ControlDesign, ControlCount> Controls{{
-    {"Picture1", ControlKind::Box, {240, 30, 5085, 6825}},
-    {"RichTextBox1", ControlKind::TextBox, {5460, 960, 5625, 5355}, FontSpec{12}},
-    {"Label1", ControlKind::Link, {5700, 90, 4920, 765}, FontSpec{9.75, true, true}},
-    {"Check1", ControlKind::Button, {6570, 6420, 1305, 405}, FontSpec{9, true}},
-    {"Command3", ControlKind::Button, {8175, 6420, 1305, 405}, ButtonFont, "Exit"},
-    {"Command1", ControlKind::Button, {9780, 6420, 1305, 405}, ButtonFont, "Start Again"},
+    {"Picture1", Box, {240, 30, 5085, 6825}},
+    {"RichTextBox1", TextBox, {5460, 960, 5625, 5355}, FontSpec{12}},
+    {"Label1", Link, {5700, 90, 4920, 765}, FontSpec{9.75, true, true}},
+    {"Check1", Button, {6570, 6420, 1305, 405}, FontSpec{9, true}},
+    {"Command3", Button, {8175, 6420, 1305, 405}, ButtonFont, "Exit"},
+    {"Command1", Button, {9780, 6420, 1305, 405}, ButtonFont, "Start Again"},
 }};
 
 // Left, Top of each slot's box in its container; Left, Top of the name label and Top of the
@@ -141,13 +143,15 @@ void frmResult::BuildSlots(QWidget* container) {
         Slot& slot = m_slots[i];
         slot.picture = new QLabel(container);
         slot.picture->setObjectName(QStringLiteral("picResult%1").arg(i));
-        slot.picture->setGeometry(Px(TwipsRect{place.boxLeft, place.boxTop, SlotWidth, SlotHeight}));
+        slot.picture->setGeometry(
+            Px(TwipsRect{place.boxLeft, place.boxTop, SlotWidth, SlotHeight}));
         slot.picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         slot.picture->setPixmap(blankCard);
         slot.picture->hide();
         slot.name =
             MakeSlotLabel(slot.picture, QStringLiteral("lblStoneName%1").arg(i), Qt::white, false);
-        slot.name->setGeometry(Px(TwipsRect{place.nameLeft, place.nameTop, NameWidth, LabelHeight}));
+        slot.name->setGeometry(
+            Px(TwipsRect{place.nameLeft, place.nameTop, NameWidth, LabelHeight}));
         slot.facing =
             MakeSlotLabel(slot.picture, QStringLiteral("lblFacing%1").arg(i), lightOrange, true);
         slot.facing->setGeometry(

@@ -1,5 +1,5 @@
-#include "app/form.h"
 #include "app/donatebox.h"
+#include "app/form.h"
 #include "app/mdiform1.h"
 #include "app/stepbar.h"
 #include "app/webpages.h"

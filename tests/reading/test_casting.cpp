@@ -32,11 +32,11 @@ private:
     std::size_t m_taken = 0;
 };
 
-// Same 24-bit construction as the program's generator, but with a fixed seed.
+// The program's construction, but with a fixed seed.
 class SeededRandom final : public RandomSource {
 public:
     explicit SeededRandom(std::mt19937::result_type seed) : m_engine(seed) {}
-    float NextUniform() override { return static_cast<float>(m_engine() >> 8) / 16777216.0f; }
+    float NextUniform() override { return UniformFrom32Bits(m_engine()); }
     void Reseed() override {}
 
 private:
@@ -99,6 +99,8 @@ class CastingTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void uniformStaysBelowOne_data();
+    void uniformStaysBelowOne();
     void drawRuneMapsNumberToRune_data();
     void drawRuneMapsNumberToRune();
     void drawFacingFollowsGroup_data();
@@ -355,6 +357,24 @@ void CastingTest::runesAndFacingsAreUniform() {
              qPrintable(QString::number(ChiSquare(twoWayFacings))));
     QVERIFY2(ChiSquare(threeWayFacings) < ThreeWayLimit,
              qPrintable(QString::number(ChiSquare(threeWayFacings))));
+}
+
+// The generator's value from a 32-bit draw: the largest draw must stay below 1 (a rounded
+// conversion gave exactly 1.0f, which would be rune 26).
+void CastingTest::uniformStaysBelowOne_data() {
+    QTest::addColumn<quint32>("draw");
+    QTest::addColumn<float>("uniform");
+    QTest::newRow("smallest") << quint32(0) << 0.0f;
+    QTest::newRow("middle") << quint32(0x80000000u) << 0.5f;
+    QTest::newRow("low bits are dropped") << quint32(0x800000FFu) << 0.5f;
+    QTest::newRow("largest") << quint32(0xFFFFFFFFu) << JustBelowOne;
+}
+
+void CastingTest::uniformStaysBelowOne() {
+    QFETCH(quint32, draw);
+    QFETCH(float, uniform);
+    QCOMPARE(UniformFrom32Bits(draw), uniform);
+    QVERIFY(UniformFrom32Bits(draw) < 1.0f);
 }
 
 QTEST_GUILESS_MAIN(CastingTest)

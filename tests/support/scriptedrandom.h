@@ -18,7 +18,7 @@ public:
         ++m_drawn;
         if (m_next < m_script.size())
             return m_script[m_next++];
-        return static_cast<float>(m_engine() >> 8) * (1.0f / 16777216.0f);
+        return UniformFrom32Bits(m_engine());
     }
     void Reseed() override { ++m_reseeds; }
 
