@@ -1,7 +1,11 @@
 #include "app/colours.h"
+#include "app/formcontext.h"
+#include "app/frameview.h"
 #include "app/stepbar.h"
 #include "app/webpages.h"
+#include "app/wizardstate.h"
 #include "art/artpictures.h"
+#include "art/stonepictures.h"
 #include "entrypage.h"
 #include "lore/pagetexts.h"
 #include "testprogram.h"
@@ -27,6 +31,27 @@ namespace {
 class ResultStandIn : public Form {
 public:
     using Form::Form;
+};
+
+// Stands in for the frame: a page asks it to show and unload steps and to show step labels,
+// and it writes down what was asked.
+class RecordingFrame final : public FrameView {
+public:
+    void ShowStep(FormId id) override { asked << QStringLiteral("show %1").arg(int(id)); }
+    void UnloadStep(FormId id) override { asked << QStringLiteral("unload %1").arg(int(id)); }
+    void mnuRestart_Click() override { asked << QStringLiteral("restart"); }
+    void UnloadAllForms() override { asked << QStringLiteral("exit"); }
+    void SetStepLabelsVisible(int first, int last, bool visible) override {
+        asked << QStringLiteral("labels %1-%2 %3").arg(first).arg(last).arg(visible);
+    }
+    void SetBannerVisible(bool visible) override {
+        asked << QStringLiteral("banner %1").arg(visible);
+    }
+    QSize ClientAreaSize() const override { return {540, 480}; }
+    const StonePictures& imlStones() const override { return pictures; }
+
+    QStringList asked;
+    StonePictures pictures{1.0};
 };
 
 const QColor Blue = QColor(0, 0, 255);
@@ -182,6 +207,33 @@ private slots:
         QVERIFY(wizard.program.Windows().IsLoaded(FormId::Result));
         QCOMPARE(int(wizard.program.State().StoneType), stonePick >= 0 ? stonePick : entryStone);
         QCOMPARE(wizard.program.State().SpreadType, spreadPick >= 0 ? spreadPick : entrySpread);
+    }
+
+    // A page needs only its view of the frame: the stone-type page on its own, with no frame
+    // window at all, moves the wizard on by the spread still to choose.
+    void aPageNeedsOnlyItsViewOfTheFrame_data() {
+        QTest::addColumn<int>("spread");
+        QTest::addColumn<int>("next");
+        QTest::newRow("spread still to choose") << 5 << int(FormId::Spread);
+        QTest::newRow("spread chosen") << 3 << int(FormId::Result);
+    }
+    void aPageNeedsOnlyItsViewOfTheFrame() {
+        QFETCH(int, spread);
+        QFETCH(int, next);
+        WizardState state;
+        state.SpreadType = spread;
+        test::ScriptedRandom random;
+        const WebPages web([](const QUrl&) {});
+        RecordingFrame frame;
+        FormContext context{state, random, web, [] {}, frame};
+        frmRunes page(context);
+        page.Form_Load();
+        QCOMPARE(page.size(), frame.ClientAreaSize());
+        page.picCatagory_Click(2);
+        QCOMPARE(state.StoneType, StoneType(2));
+        QCOMPARE(frame.asked,
+                 QStringList({QStringLiteral("labels 3-4 1"), QStringLiteral("show %1").arg(next),
+                              QStringLiteral("unload %1").arg(int(FormId::Runes))}));
     }
 
     void pageFillsTheClientArea_data() {
