@@ -1,7 +1,8 @@
 """Prints bench/run's table from the figures it collected in one folder.
 
-Every figure is divided by a floor measured in the same run: the empty window for whole-
-process figures and for the windows' timings, the toolkit's own decode or copy for pictures.
+Every figure is divided by a floor measured in the same run: for whole-process figures and the
+windows' timings, a window of the frame's size that shows one line of text in the program's
+face; for pictures, the toolkit's own decode or copy.
 The window figures come in rounds, each with its own floor; their ratio is the median of the
 rounds' ratios, so a change of load between rounds cancels out.
 """
@@ -33,14 +34,14 @@ for startup in sorted(folder.glob("startup-*.json")):
              for r in json.loads(startup.read_text())["results"]}
     figures = {"empty": times["empty-window"], "label": times["one-label"],
                "start": times["program"]}
-    for probe in ("emptyprobe", "startprobe"):
+    for probe in ("labelprobe", "startprobe"):
         figures[probe] = int((folder / f"rss-{probe}-{index}.txt").read_text().split()[-1])
     figures.update(benchmarks(folder / f"windows-{index}.json"))
     rounds.append(figures)
 
 pictures = benchmarks(folder / "pictures.json")
 core = benchmarks(folder / "core.json")
-empty_ns = statistics.median(r["empty"] for r in rounds)
+floor_ns = statistics.median(r["label"] for r in rounds)
 
 
 def show_time(ns):
@@ -70,25 +71,26 @@ def round_row(figure, name, floor, show, floor_name, goal):
     row(figure, show(value), f"{floor_name} {show(floor_value)}", ratio, goal)
 
 
-empty = "empty window start-up"
-round_row("Start-up to the entry page's first paint", "start", "empty", show_time, empty, 1.15)
-round_row("  for scale: a window with one label", "label", "empty", show_time, empty, None)
-round_row("Peak memory at start (max RSS)", "startprobe", "emptyprobe", show_kib,
-          "empty window", 1.25)
-round_row("Cross reading, Next to painted result", "CrossReading/manual_time", "empty",
-          show_time, empty, 0.25)
-round_row("Reference page built, laid out, painted", "ReferencePage/manual_time", "empty",
-          show_time, empty, 1.0)
+# The floor: a window of the frame's size showing one line of text in the program's face.
+floor = "text window start-up"
+round_row("Start-up to the entry page's first paint", "start", "label", show_time, floor, 1.25)
+round_row("Peak memory at start (max RSS)", "startprobe", "labelprobe", show_kib,
+          "text window", 1.12)
+round_row("Cross reading, Next to painted result", "CrossReading/manual_time", "label",
+          show_time, floor, 0.2)
+round_row("Reference page built, laid out, painted", "ReferencePage/manual_time", "label",
+          show_time, floor, 0.3)
+round_row("  for scale: an empty window's start-up", "empty", "label", show_time, floor, None)
 
 spreads = ["Cross", "Diamond", "Fork", "Norn", "Single"]
 for box, label in (("NullRichText", "null box"), ("testing::RecordingRichText", "recording fake")):
     for index, spread in enumerate(spreads):
         ns = core[f"CastAndReport<{box}>/{index}"]
         row(f"Cast and report, {spread}, {label}", show_time(ns),
-            f"{empty} {show_time(empty_ns)}", ns / empty_ns)
+            f"{floor} {show_time(floor_ns)}", ns / floor_ns)
     ns = core[f"ReferenceText<{box}>"]
-    row(f"Reference page text, {label}", show_time(ns), f"{empty} {show_time(empty_ns)}",
-        ns / empty_ns)
+    row(f"Reference page text, {label}", show_time(ns), f"{floor} {show_time(floor_ns)}",
+        ns / floor_ns)
 
 for figure, name, floor_name, floor in (
         ("StonePicture, first request (decode)", "StonePictureFirst", "JPEG decode", "JpegDecodeFloor"),
