@@ -6,6 +6,7 @@
 #include "art/artpaths.h"
 #include "art/artpictures.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 
 namespace stavemere {
@@ -19,7 +20,8 @@ QString Check1Style() {
 } // namespace
 
 BannerBar::BannerBar(const WebPages& web, QWidget* parent)
-    : QWidget(parent), m_banner(art::LoadPicture(art::BannerFile())),
+    : QWidget(parent),
+      m_banner(art::LoadUnpackedPicture(art::BannerFile(), qGuiApp->devicePixelRatio())),
       m_check1(Place(new DonateBox(web, this), FrameControls[FrameControl::Check1])) {
     setObjectName(QLatin1String(FrameControls[picLeft].name));
     setAccessibleName(QStringLiteral("Rune stones of gold, ice, jade, spirit and stone"));
@@ -31,7 +33,7 @@ BannerBar::BannerBar(const WebPages& web, QWidget* parent)
 void BannerBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    painter.drawPixmap(0, 0, m_banner);
+    painter.drawImage(0, 0, m_banner);
 }
 
 } // namespace stavemere

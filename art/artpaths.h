@@ -60,6 +60,11 @@ inline QString HiDpiFile(const QString& file) {
     return file.left(dot) + QStringLiteral("@2x") + file.mid(dot);
 }
 
+// Where a picture unpacked at build time is compiled in: "banner.jpg" -> "banner.rgb32".
+inline QString UnpackedFile(const QString& file) {
+    return file.left(file.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".rgb32");
+}
+
 inline QString ResourcePath(const QString& file) {
     return QStringLiteral(":/art/") + file;
 }

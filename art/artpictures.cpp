@@ -1,12 +1,14 @@
 #include "artpictures.h"
 
 #include "artpaths.h"
+#include "unpackedpicture.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
+#include <QResource>
 #include <algorithm>
 
 namespace stavemere::art {
@@ -67,6 +69,17 @@ QPixmap LoadPicture(const QString& file, qreal devicePixelRatio) {
 
 QPixmap LoadPicture(const QString& file) {
     return LoadPicture(file, qGuiApp->devicePixelRatio());
+}
+
+QImage LoadUnpackedPicture(const QString& file, qreal devicePixelRatio) {
+    const bool dense = devicePixelRatio > 1.0;
+    const QResource resource(ResourcePath(UnpackedFile(dense ? HiDpiFile(file) : file)));
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        return {};
+    QImage picture = FromUnpacked(resource.data(), resource.size());
+    if (dense)
+        picture.setDevicePixelRatio(2.0);
+    return picture;
 }
 
 QIcon ApplicationIcon() {

@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -13,6 +14,10 @@ namespace stavemere::art {
 QPixmap LoadPicture(const QString& file, qreal devicePixelRatio);
 // The same for the application's own device pixel ratio.
 QPixmap LoadPicture(const QString& file);
+
+// The same for a picture unpacked at build time (see unpackedpicture.h), shown from the
+// program's own data without decoding: a null image if it was not compiled in.
+QImage LoadUnpackedPicture(const QString& file, qreal devicePixelRatio);
 
 // The golden rune stone, in every size the desktop and the window frames ask for.
 QIcon ApplicationIcon();

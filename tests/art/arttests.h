@@ -63,6 +63,10 @@ private slots:
     void handPointsWithItsFingertipAtTheHotSpot();
     void loadPictureKeepsTheLogicalSize_data();
     void loadPictureKeepsTheLogicalSize();
+    void unpackedBannerIsTheDecodedJpeg_data();
+    void unpackedBannerIsTheDecodedJpeg();
+    void unpackedDataIsCheckedBeforeUse_data();
+    void unpackedDataIsCheckedBeforeUse();
 };
 
 } // namespace stavemere::arttest

@@ -1,5 +1,6 @@
 #include "art/artpaths.h"
 #include "art/artpictures.h"
+#include "art/unpackedpicture.h"
 #include "artmeasures.h"
 #include "arttests.h"
 
@@ -276,6 +277,65 @@ void TestOtherPictures::loadPictureKeepsTheLogicalSize() {
     QCOMPARE(picture.devicePixelRatio(), screenRatio);
     QCOMPARE(picture.size(), size * screenRatio);
     QCOMPARE(picture.deviceIndependentSize().toSize(), size);
+}
+
+void TestOtherPictures::unpackedBannerIsTheDecodedJpeg_data() {
+    QTest::addColumn<qreal>("screenRatio");
+    QTest::addColumn<QString>("jpeg");
+    QTest::newRow("plain screen") << 1.0 << art::BannerFile();
+    QTest::newRow("dense screen") << 2.0 << art::HiDpiFile(art::BannerFile());
+    QTest::newRow("one and a half") << 1.5 << art::HiDpiFile(art::BannerFile());
+}
+
+// The frame shows the banner unpacked at build time; it must be the very pixels Qt decodes
+// from the committed JPEG, at the same logical size.
+void TestOtherPictures::unpackedBannerIsTheDecodedJpeg() {
+    QFETCH(qreal, screenRatio);
+    QFETCH(QString, jpeg);
+    const QImage shown = art::LoadUnpackedPicture(art::BannerFile(), screenRatio);
+    QVERIFY2(!shown.isNull(), "the unpacked banner is not compiled in");
+    QCOMPARE(shown.format(), QImage::Format_RGB32);
+    QCOMPARE(shown.deviceIndependentSize().toSize(), art::BannerSize);
+    QImage decoded = LoadArt(jpeg);
+    decoded.setDevicePixelRatio(shown.devicePixelRatio());
+    QCOMPARE(shown, decoded);
+}
+
+void TestOtherPictures::unpackedDataIsCheckedBeforeUse_data() {
+    QImage picture(3, 2, QImage::Format_RGB32);
+    picture.fill(qRgb(10, 200, 30));
+    picture.setPixel(2, 1, qRgb(255, 0, 0));
+    const QByteArray good = art::Unpacked(picture);
+    QByteArray otherSignature = good;
+    otherSignature[0] = otherSignature[0] ^ 0x7f;
+    QByteArray tooWide = good;
+    tooWide[4] = 9; // width 9 in a row of 3 pixels' bytes
+
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("whole") << good << 0 << true;
+    QTest::newRow("at an odd address") << QByteArray(1, '\0') + good << 1 << true;
+    QTest::newRow("cut short") << good.chopped(1) << 0 << false;
+    QTest::newRow("with a byte over") << good + QByteArray(1, '\0') << 0 << false;
+    QTest::newRow("header only") << good.left(int(sizeof(art::UnpackedHeader))) << 0 << false;
+    QTest::newRow("shorter than a header") << good.left(5) << 0 << false;
+    QTest::newRow("other signature") << otherSignature << 0 << false;
+    QTest::newRow("rows narrower than the width") << tooWide << 0 << false;
+}
+
+void TestOtherPictures::unpackedDataIsCheckedBeforeUse() {
+    QFETCH(QByteArray, data);
+    QFETCH(int, offset);
+    QFETCH(bool, valid);
+    const auto* bytes = reinterpret_cast<const uchar*>(data.constData()) + offset;
+    const QImage picture = art::FromUnpacked(bytes, data.size() - offset);
+    QCOMPARE(!picture.isNull(), valid);
+    if (!valid)
+        return;
+    QCOMPARE(picture.size(), QSize(3, 2));
+    QCOMPARE(picture.pixel(0, 0), qRgb(10, 200, 30));
+    QCOMPARE(picture.pixel(2, 1), qRgb(255, 0, 0));
 }
 
 } // namespace stavemere::arttest
