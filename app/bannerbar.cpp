@@ -20,8 +20,7 @@ QString Check1Style() {
 } // namespace
 
 BannerBar::BannerBar(const WebPages& web, QWidget* parent)
-    : QWidget(parent),
-      m_banner(art::LoadUnpackedPicture(art::BannerFile(), qGuiApp->devicePixelRatio())),
+    : QWidget(parent), m_banner(art::LoadImage(art::BannerFile(), qGuiApp->devicePixelRatio())),
       m_check1(Place(new DonateBox(web, this), FrameControls[FrameControl::Check1])) {
     setObjectName(QLatin1String(FrameControls[picLeft].name));
     setAccessibleName(QStringLiteral("Rune stones of gold, ice, jade, spirit and stone"));

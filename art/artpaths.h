@@ -60,9 +60,9 @@ inline QString HiDpiFile(const QString& file) {
     return file.left(dot) + QStringLiteral("@2x") + file.mid(dot);
 }
 
-// Where a picture unpacked at build time is compiled in: "banner.jpg" -> "banner.rgb32".
+// Where a picture unpacked at build time is compiled in: "banner.jpg" -> "banner.pixels".
 inline QString UnpackedFile(const QString& file) {
-    return file.left(file.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".rgb32");
+    return file.left(file.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".pixels");
 }
 
 inline QString ResourcePath(const QString& file) {

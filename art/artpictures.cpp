@@ -3,7 +3,6 @@
 #include "artpaths.h"
 #include "unpackedpicture.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QIconEngine>
 #include <QImageReader>
@@ -46,8 +45,7 @@ private:
         while (i + 1 < IconSizes.size() && IconSizes[i] < side)
             ++i;
         if (m_icons[i].isNull())
-            m_icons[i].addFile(ResourcePath(IconFile(IconSizes[i])),
-                               QSize(IconSizes[i], IconSizes[i]));
+            m_icons[i].addPixmap(LoadPicture(IconFile(IconSizes[i]), 1.0));
         return m_icons[i];
     }
 
@@ -55,31 +53,35 @@ private:
 };
 } // namespace
 
-QPixmap LoadPicture(const QString& file, qreal devicePixelRatio) {
-    if (devicePixelRatio > 1.0) {
-        const QString denser = ResourcePath(HiDpiFile(file));
-        if (QFile::exists(denser)) {
-            QImage image = QImageReader(denser).read();
-            image.setDevicePixelRatio(2.0);
-            return QPixmap::fromImage(std::move(image));
-        }
+namespace {
+QImage ReadPicture(const QString& file) {
+    const QResource unpacked(ResourcePath(UnpackedFile(file)));
+    if (unpacked.isValid() && unpacked.compressionAlgorithm() == QResource::NoCompression)
+        return FromUnpacked(unpacked.data(), unpacked.size());
+    return QImageReader(ResourcePath(file)).read();
+}
+
+bool IsCompiledIn(const QString& file) {
+    return QResource(ResourcePath(UnpackedFile(file))).isValid() ||
+           QResource(ResourcePath(file)).isValid();
+}
+} // namespace
+
+QImage LoadImage(const QString& file, qreal devicePixelRatio) {
+    if (devicePixelRatio > 1.0 && IsCompiledIn(HiDpiFile(file))) {
+        QImage image = ReadPicture(HiDpiFile(file));
+        image.setDevicePixelRatio(2.0);
+        return image;
     }
-    return QPixmap::fromImage(QImageReader(ResourcePath(file)).read());
+    return ReadPicture(file);
+}
+
+QPixmap LoadPicture(const QString& file, qreal devicePixelRatio) {
+    return QPixmap::fromImage(LoadImage(file, devicePixelRatio));
 }
 
 QPixmap LoadPicture(const QString& file) {
     return LoadPicture(file, qGuiApp->devicePixelRatio());
-}
-
-QImage LoadUnpackedPicture(const QString& file, qreal devicePixelRatio) {
-    const bool dense = devicePixelRatio > 1.0;
-    const QResource resource(ResourcePath(UnpackedFile(dense ? HiDpiFile(file) : file)));
-    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
-        return {};
-    QImage picture = FromUnpacked(resource.data(), resource.size());
-    if (dense)
-        picture.setDevicePixelRatio(2.0);
-    return picture;
 }
 
 QIcon ApplicationIcon() {

@@ -3,8 +3,10 @@
 #include "art/unpackedpicture.h"
 
 #include <QCoreApplication>
-#include <QSaveFile>
+#include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
+#include <QSaveFile>
 #include <QTextStream>
 
 int main(int argc, char* argv[]) {
@@ -21,9 +23,10 @@ int main(int argc, char* argv[]) {
         errors << arguments[1] << ": " << reader.errorString() << '\n';
         return 1;
     }
+    QDir().mkpath(QFileInfo(arguments[2]).path());
     QSaveFile output(arguments[2]);
-    if (!output.open(QIODevice::WriteOnly) ||
-        output.write(stavemere::art::Unpacked(picture)) < 0 || !output.commit()) {
+    if (!output.open(QIODevice::WriteOnly) || output.write(stavemere::art::Unpacked(picture)) < 0 ||
+        !output.commit()) {
         errors << arguments[2] << ": " << output.errorString() << '\n';
         return 1;
     }

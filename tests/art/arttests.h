@@ -63,8 +63,8 @@ private slots:
     void handPointsWithItsFingertipAtTheHotSpot();
     void loadPictureKeepsTheLogicalSize_data();
     void loadPictureKeepsTheLogicalSize();
-    void unpackedBannerIsTheDecodedJpeg_data();
-    void unpackedBannerIsTheDecodedJpeg();
+    void unpackedPicturesAreTheDecodedOriginals_data();
+    void unpackedPicturesAreTheDecodedOriginals();
     void unpackedDataIsCheckedBeforeUse_data();
     void unpackedDataIsCheckedBeforeUse();
 };

@@ -5,8 +5,10 @@
 #include "arttests.h"
 
 #include <QImageReader>
+#include <QResource>
 #include <QTest>
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <queue>
 
@@ -279,63 +281,69 @@ void TestOtherPictures::loadPictureKeepsTheLogicalSize() {
     QCOMPARE(picture.deviceIndependentSize().toSize(), size);
 }
 
-void TestOtherPictures::unpackedBannerIsTheDecodedJpeg_data() {
-    QTest::addColumn<qreal>("screenRatio");
-    QTest::addColumn<QString>("jpeg");
-    QTest::newRow("plain screen") << 1.0 << art::BannerFile();
-    QTest::newRow("dense screen") << 2.0 << art::HiDpiFile(art::BannerFile());
-    QTest::newRow("one and a half") << 1.5 << art::HiDpiFile(art::BannerFile());
+void TestOtherPictures::unpackedPicturesAreTheDecodedOriginals_data() {
+    QTest::addColumn<QString>("file");
+    for (const QString& file : {art::BannerFile(), art::HandCursorFile(), art::IconFile(16)})
+        QTest::newRow(qPrintable(file)) << file;
+    for (const QString& file : {art::BannerFile(), art::HandCursorFile()})
+        QTest::newRow(qPrintable(art::HiDpiFile(file))) << art::HiDpiFile(file);
 }
 
-// The frame shows the banner unpacked at build time; it must be the very pixels Qt decodes
-// from the committed JPEG, at the same logical size.
-void TestOtherPictures::unpackedBannerIsTheDecodedJpeg() {
-    QFETCH(qreal, screenRatio);
-    QFETCH(QString, jpeg);
-    const QImage shown = art::LoadUnpackedPicture(art::BannerFile(), screenRatio);
-    QVERIFY2(!shown.isNull(), "the unpacked banner is not compiled in");
-    QCOMPARE(shown.format(), QImage::Format_RGB32);
-    QCOMPARE(shown.deviceIndependentSize().toSize(), art::BannerSize);
-    QImage decoded = LoadArt(jpeg);
-    decoded.setDevicePixelRatio(shown.devicePixelRatio());
+// The first screen's pictures are compiled in unpacked at build time; they must hold the very
+// pixels Qt decodes from the committed files.
+void TestOtherPictures::unpackedPicturesAreTheDecodedOriginals() {
+    QFETCH(QString, file);
+    const QResource unpacked(art::ResourcePath(art::UnpackedFile(file)));
+    QVERIFY2(unpacked.isValid(), "not compiled in unpacked");
+    QCOMPARE(unpacked.compressionAlgorithm(), QResource::NoCompression);
+    QImage shown = art::FromUnpacked(unpacked.data(), unpacked.size());
+    QVERIFY2(!shown.isNull(), "unpacked data rejected");
+    const QImage decoded = QImageReader(art::ResourcePath(file)).read();
+    shown.setDevicePixelRatio(decoded.devicePixelRatio()); // the reader reads it from "@2x"
     QCOMPARE(shown, decoded);
 }
 
 void TestOtherPictures::unpackedDataIsCheckedBeforeUse_data() {
-    QImage picture(3, 2, QImage::Format_RGB32);
-    picture.fill(qRgb(10, 200, 30));
-    picture.setPixel(2, 1, qRgb(255, 0, 0));
-    const QByteArray good = art::Unpacked(picture);
-    QByteArray otherSignature = good;
-    otherSignature[0] = otherSignature[0] ^ 0x7f;
-    QByteArray tooWide = good;
-    tooWide[4] = 9; // width 9 in a row of 3 pixels' bytes
+    QImage opaque(3, 2, QImage::Format_RGB32);
+    opaque.fill(qRgb(10, 200, 30));
+    opaque.setPixel(2, 1, qRgb(255, 0, 0));
+    QImage seeThrough(2, 2, QImage::Format_ARGB32);
+    seeThrough.fill(qRgba(0, 0, 0, 0));
+    seeThrough.setPixel(1, 0, qRgba(40, 50, 60, 128));
+    const QByteArray good = art::Unpacked(opaque);
+    auto withWord = [&good](int word, std::uint32_t value) {
+        QByteArray changed = good;
+        std::memcpy(changed.data() + word * 4, &value, 4);
+        return changed;
+    };
 
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<int>("offset");
-    QTest::addColumn<bool>("valid");
-    QTest::newRow("whole") << good << 0 << true;
-    QTest::newRow("at an odd address") << QByteArray(1, '\0') + good << 1 << true;
-    QTest::newRow("cut short") << good.chopped(1) << 0 << false;
-    QTest::newRow("with a byte over") << good + QByteArray(1, '\0') << 0 << false;
-    QTest::newRow("header only") << good.left(int(sizeof(art::UnpackedHeader))) << 0 << false;
-    QTest::newRow("shorter than a header") << good.left(5) << 0 << false;
-    QTest::newRow("other signature") << otherSignature << 0 << false;
-    QTest::newRow("rows narrower than the width") << tooWide << 0 << false;
+    QTest::addColumn<QImage>("expected"); // null: the data must be refused
+    QTest::newRow("opaque") << good << 0 << opaque;
+    QTest::newRow("with alpha") << art::Unpacked(seeThrough) << 0 << seeThrough;
+    QTest::newRow("other format, converted")
+        << art::Unpacked(opaque.convertToFormat(QImage::Format_RGB888)) << 0 << opaque;
+    QTest::newRow("at an odd address") << QByteArray(1, '\0') + good << 1 << opaque;
+    QTest::newRow("cut short") << good.chopped(1) << 0 << QImage();
+    QTest::newRow("with a byte over") << good + QByteArray(1, '\0') << 0 << QImage();
+    QTest::newRow("header only") << good.left(int(sizeof(art::UnpackedHeader))) << 0 << QImage();
+    QTest::newRow("shorter than a header") << good.left(5) << 0 << QImage();
+    QTest::newRow("other signature") << withWord(0, 0x53524d34) << 0 << QImage();
+    QTest::newRow("a format drawn by conversion")
+        << withWord(1, QImage::Format_RGB16) << 0 << QImage();
+    QTest::newRow("rows narrower than the width") << withWord(2, 9) << 0 << QImage();
 }
 
 void TestOtherPictures::unpackedDataIsCheckedBeforeUse() {
     QFETCH(QByteArray, data);
     QFETCH(int, offset);
-    QFETCH(bool, valid);
+    QFETCH(QImage, expected);
     const auto* bytes = reinterpret_cast<const uchar*>(data.constData()) + offset;
     const QImage picture = art::FromUnpacked(bytes, data.size() - offset);
-    QCOMPARE(!picture.isNull(), valid);
-    if (!valid)
-        return;
-    QCOMPARE(picture.size(), QSize(3, 2));
-    QCOMPARE(picture.pixel(0, 0), qRgb(10, 200, 30));
-    QCOMPARE(picture.pixel(2, 1), qRgb(255, 0, 0));
+    QCOMPARE(picture.isNull(), expected.isNull());
+    if (!expected.isNull())
+        QCOMPARE(picture.convertToFormat(expected.format()), expected);
 }
 
 } // namespace stavemere::arttest
