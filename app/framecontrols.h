@@ -21,7 +21,11 @@ enum FrameControl {
 };
 
 inline constexpr FontSpec StepFont{15.75, true};
-inline constexpr FontSpec BarLinkFont{8.25, true, true, Face::MsSansSerif};
+// The bottom bar was designed in MS Sans Serif. It shows in the pages' own face, the offer
+// shrinking to fit like any caption: a second face's files and engines cost start-up more than a
+// twentieth of its time.
+inline constexpr FontSpec BarFont{8.25};
+inline constexpr FontSpec BarLinkFont{8.25, true, true};
 
 inline constexpr std::array<ControlDesign, FrameControlCount> FrameControls{{
     {"picTop", ControlKind::Box, {0, 0, 0, 435}},
@@ -37,7 +41,7 @@ inline constexpr std::array<ControlDesign, FrameControlCount> FrameControls{{
     {"picLeft", ControlKind::Box, {0, 0, 3285, 0}},
     {"Check1", ControlKind::Button, {420, 6060, 2565, 585}, FontSpec{14.25, true}},
     {"picBtm", ControlKind::Box, {0, 0, 0, 300}},
-    {"Label2", ControlKind::Label, {0, 60, 0, 0}, DialogFont},
+    {"Label2", ControlKind::Label, {0, 60, 0, 0}, BarFont},
     {"lblCoBrand", ControlKind::Link, {7710, 60, 0, 0}, BarLinkFont, "Click Here for more info"},
 }};
 
