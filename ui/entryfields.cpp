@@ -103,4 +103,17 @@ void QuestionBox::insertFromMimeData(const QMimeData* source) {
     ensureCursorVisible();
 }
 
+DateList::DateList(const QFont& font, QWidget* parent) : QComboBox(parent) {
+    setFont(font);
+    m_building = false;
+}
+
+void DateList::changeEvent(QEvent* event) {
+    if (m_building && event->type() == QEvent::FontChange) {
+        QWidget::changeEvent(event);
+        return;
+    }
+    QComboBox::changeEvent(event);
+}
+
 } // namespace stavemere

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -49,6 +50,24 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
+};
+
+// A date field's drop-down list, built in its font. The toolkit's list answers a font change by
+// building its whole pop-up (a window, a view, scroll bars) to pass the font on; a font given
+// while the list is built needs none of that, and the pop-up takes the list's font when it is
+// first opened. Start-up shows three of these and opens none.
+class DateList : public QComboBox {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(DateList)
+
+public:
+    DateList(const QFont& font, QWidget* parent);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    bool m_building = true;
 };
 
 } // namespace stavemere

@@ -114,7 +114,7 @@ std::array<QRadioButton*, frmEntry::OptionCount> MakeOptions(QGroupBox* frame, C
 }
 
 QComboBox* MakeList(QGroupBox* frame, Control control) {
-    auto* list = Place(new QComboBox(frame), Controls[control]);
+    auto* list = Place(new DateList(DesignFont(*Controls[control].font), frame), Controls[control]);
     list->setEditable(false);
     return list;
 }

@@ -5,6 +5,7 @@
 #include "ui/entryfields.h"
 #include "ui/frmentry.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -298,6 +299,23 @@ private slots:
                     option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &look, option);
                 QVERIFY2(option->rect().contains(circle), qPrintable(option->objectName()));
             }
+    }
+
+    // The date lists show the face of the page's other controls, in their pop-ups too; start-up
+    // leaves each pop-up unbuilt until its list is first opened.
+    void dateListsKeepTheirFaceInTheirPopUps() {
+        TestProgram program;
+        program.Start();
+        EntryPage page(program);
+        for (const char* name : {"cboDate", "cboMonth", "cboYear"}) {
+            QComboBox* list = page.List(name);
+            QCOMPARE(list->font(), page.Name()->font());
+            QVERIFY2(list->findChildren<QAbstractItemView*>().isEmpty(), name);
+            list->showPopup();
+            QVERIFY(list->view()->isVisible());
+            QCOMPARE(list->view()->font(), list->font());
+            list->hidePopup();
+        }
     }
 
     // A frame's caption breaks the frame line just around its text, "&&" shown as one "&".
