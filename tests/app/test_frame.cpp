@@ -19,6 +19,8 @@ using namespace stavemere;
 using stavemere::test::TestProgram;
 
 namespace {
+constexpr int BevelInside = 2; // the first pixel inside the Donate box's bevel
+
 QStringList VisibleCaptions(const QMenu* menu) {
     QStringList captions;
     for (const QAction* action : menu->actions()) {
@@ -196,6 +198,35 @@ private slots:
         QTest::mouseClick(donate, Qt::LeftButton);
         QVERIFY(!donate->isChecked());
         QCOMPARE(program.opened.size(), 2);
+    }
+
+    // The banner's box is white on navy in a bevel lit from the top left, which sinks, lit from
+    // the bottom right, while the box is pressed.
+    void donateBoxSinksWhilePressed_data() {
+        QTest::addColumn<bool>("pressed");
+        QTest::newRow("raised") << false;
+        QTest::newRow("pressed") << true;
+    }
+
+    void donateBoxSinksWhilePressed() {
+        QFETCH(bool, pressed);
+        TestProgram program;
+        program.Start();
+        QPushButton* donate = program.Frame().Check1();
+        donate->setDown(pressed);
+        const QImage look = donate->grab().toImage();
+        const QRgb lit = QColor(0x60, 0x60, 0xf0).rgb();
+        const QRgb shade = QColor(0x40, 0x40, 0xa0).rgb();
+        const int middle = look.height() / 2;
+        QCOMPARE(look.pixel(look.width() / 2, 0), pressed ? shade : lit);
+        QCOMPARE(look.pixel(0, middle), pressed ? shade : lit);
+        QCOMPARE(look.pixel(look.width() / 2, look.height() - 1), pressed ? lit : shade);
+        QCOMPARE(look.pixel(look.width() - 1, middle), pressed ? lit : shade);
+        QCOMPARE(look.pixel(BevelInside, middle), QColor(Qt::darkBlue).rgb());
+        bool white = false;
+        for (int x = 0; x < look.width() && !white; ++x)
+            white = look.pixel(x, middle) == QColor(Qt::white).rgb();
+        QVERIFY2(white, "no white caption across the middle");
     }
 
     void coBrandLinkOpensItsPage() {
