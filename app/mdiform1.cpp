@@ -10,7 +10,6 @@
 #include "app/webpages.h"
 #include "app/windowframe.h"
 #include "app/wizardstate.h"
-#include "art/artpictures.h"
 #include "art/stonepictures.h"
 #include "lore/pagetexts.h"
 #include "reading/randomsource.h"
@@ -38,7 +37,6 @@ MDIForm1::MDIForm1(WizardState& state, RandomSource& random, const WebPages& web
       m_imlStones(std::make_unique<StonePictures>()) {
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(ToQString(pagetexts::ProgramCaption));
-    setWindowIcon(art::ApplicationIcon());
     BuildMenus();
     setCentralWidget(BuildClientArea());
     resize(Px(FrameInsideWidth), Px(FrameInsideHeight) + menuBar()->sizeHint().height());

@@ -1,8 +1,10 @@
 #include "app/program.h"
 
+#include "app/deferrediconstyle.h"
 #include "app/designpalette.h"
 #include "app/fonts.h"
 #include "app/mdiform1.h"
+#include "art/artpictures.h"
 #include "reading/randomsource.h"
 
 #include <QApplication>
@@ -16,6 +18,10 @@ ProgramSeams ProgramSeams::Real() {
 
 Program::Program(ProgramSeams seams) : m_seams(std::move(seams)), m_web(m_seams.openUrl) {
     RegisterFontSubstitutes();
+    // Every window of ours, even one never shown, falls back on the application's icon: without
+    // it each page window decodes the toolkit's own logo for a menu nobody opens.
+    QApplication::setWindowIcon(art::ApplicationIcon());
+    DeferStandardIcons();
     QApplication::setPalette(DesignPalette());
     m_frame =
         std::make_unique<MDIForm1>(m_state, *m_seams.random, m_web, m_seams.processPendingEvents);
