@@ -17,12 +17,12 @@ void RegisterFontSubstitutes() {
                                 QStringLiteral("DejaVu Sans")});
 }
 
-QFont DesignFont(FontSpec spec) {
-    QFont font(spec.face == Face::Verdana ? QStringLiteral("Verdana")
-                                          : QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(spec.points);
-    font.setBold(spec.bold);
-    font.setUnderline(spec.underline);
+QFont DesignFont(FontSpec design) {
+    QFont font(design.face == Face::Verdana ? QStringLiteral("Verdana")
+                                            : QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(design.points);
+    font.setBold(design.bold);
+    font.setUnderline(design.underline);
     return font;
 }
 

@@ -22,7 +22,7 @@ struct FontSpec {
 // The toolkit's default dialog font of the design: MS Sans Serif 8.25 pt.
 inline constexpr FontSpec DialogFont{8.25, false, false, Face::MsSansSerif};
 
-QFont DesignFont(FontSpec spec);
+QFont DesignFont(FontSpec design);
 
 // The stand-in faces run wider than the designed ones: a one-line caption that would run into
 // its neighbour steps its size down until it fits, keeping the control's place.
