@@ -7,19 +7,8 @@
 
 namespace stavemere {
 
-void RegisterFontSubstitutes() {
-    QFont::insertSubstitutions(QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans"),
-                                                           QStringLiteral("Bitstream Vera Sans")});
-    // MS Sans Serif is a narrow face; the condensed cut comes closest to its widths.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("DejaVu Sans Condensed"),
-                                QStringLiteral("Liberation Sans Narrow"),
-                                QStringLiteral("DejaVu Sans")});
-}
-
 QFont DesignFont(FontSpec design) {
-    QFont font(design.face == Face::Verdana ? QStringLiteral("Verdana")
-                                            : QStringLiteral("MS Sans Serif"));
+    QFont font(design.face == Face::Verdana ? QStringLiteral("Verdana") : DialogFaceName());
     font.setPointSizeF(design.points);
     font.setBold(design.bold);
     font.setUnderline(design.underline);

@@ -7,8 +7,11 @@ class QLabel;
 namespace stavemere {
 
 // The windows are designed in Verdana and MS Sans Serif. Where those are missing the
-// closest installed faces stand in, registered once before any window is made.
+// closest installed faces stand in, registered once before any window is made. Each platform
+// has its own file for these two.
 void RegisterFontSubstitutes();
+// The name the design's dialog face goes by on this platform.
+QString DialogFaceName();
 
 enum class Face { Verdana, MsSansSerif };
 

@@ -124,8 +124,9 @@ class ClipboardTest : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"),
-                 "runs on a real X server (QT_QPA_PLATFORM=xcb)");
+        const QString platform = QGuiApplication::platformName();
+        QVERIFY2(platform == QLatin1String("xcb") || platform == QLatin1String("windows"),
+                 "runs on a real window system (QT_QPA_PLATFORM=xcb or windows)");
     }
 
     void nothingToPasteChangesNothing_data() { AddRows(); }
@@ -148,6 +149,8 @@ private slots:
     void textIsPastedAsItStands() {
         QFETCH(Box, box);
         QFETCH(Gesture, gesture);
+        if (gesture == Gesture::MiddleClick && !QGuiApplication::clipboard()->supportsSelection())
+            QSKIP("a middle click pastes the primary selection, which only X11 has");
         TestProgram program;
         program.Start();
         const EntryPage page(program);

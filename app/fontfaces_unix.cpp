@@ -1,0 +1,19 @@
+#include "app/fonts.h"
+
+namespace stavemere {
+
+void RegisterFontSubstitutes() {
+    QFont::insertSubstitutions(QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans"),
+                                                           QStringLiteral("Bitstream Vera Sans")});
+    // MS Sans Serif is a narrow face; the condensed cut comes closest to its widths.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("DejaVu Sans Condensed"),
+                                QStringLiteral("Liberation Sans Narrow"),
+                                QStringLiteral("DejaVu Sans")});
+}
+
+QString DialogFaceName() {
+    return QStringLiteral("MS Sans Serif");
+}
+
+} // namespace stavemere
