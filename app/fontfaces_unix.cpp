@@ -1,5 +1,7 @@
 #include "app/fonts.h"
 
+#include <QStringList>
+
 namespace stavemere {
 
 void RegisterFontSubstitutes() {

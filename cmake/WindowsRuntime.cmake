@@ -28,6 +28,10 @@ if(CMAKE_CROSSCOMPILING)
   list(TRANSFORM dll_dirs PREPEND "Z:")
   list(JOIN dll_dirs "\;" STAVEMERE_WINE_DLL_PATH)
   set(STAVEMERE_WINE_PREFIX ${CMAKE_BINARY_DIR}/wineprefix)
+  # Qt's offscreen platform on Windows reads its faces from one folder, not from the system's:
+  # the tests give it the faces that stand in for the design's on Linux.
+  find_path(STAVEMERE_OFFSCREEN_FONT_DIR DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu
+            NO_CMAKE_FIND_ROOT_PATH NO_DEFAULT_PATH REQUIRED)
   configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.in ${CMAKE_BINARY_DIR}/wine-run
                  FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                                   WORLD_READ WORLD_EXECUTE

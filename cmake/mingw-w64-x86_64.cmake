@@ -7,6 +7,11 @@ set(mingw_triplet x86_64-w64-mingw32)
 set(CMAKE_C_COMPILER ${mingw_triplet}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${mingw_triplet}-g++-posix)
 set(CMAKE_RC_COMPILER ${mingw_triplet}-windres)
+# The compiler's name ends in -posix, which hides the binutils' prefix from CMake's own search.
+foreach(tool AR RANLIB STRIP OBJDUMP)
+  string(TOLOWER ${tool} name)
+  set(CMAKE_${tool} /usr/bin/${mingw_triplet}-${name} CACHE FILEPATH "")
+endforeach()
 
 # Headers and libraries come from the MinGW sysroot and whatever prefixes the caller adds (the
 # Windows Qt); programs such as moc come from the build machine.
@@ -20,7 +25,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # root to search under, as the sysroot is, so that find_package(Qt6) finds it and nothing of the
 # build machine's own Qt.
 if(NOT STAVEMERE_WINDOWS_QT AND DEFINED ENV{STAVEMERE_WINDOWS_QT})
-  set(STAVEMERE_WINDOWS_QT $ENV{STAVEMERE_WINDOWS_QT})
+  set(STAVEMERE_WINDOWS_QT $ENV{STAVEMERE_WINDOWS_QT} CACHE PATH "The Windows Qt's folder")
 endif()
 if(STAVEMERE_WINDOWS_QT)
   list(APPEND CMAKE_FIND_ROOT_PATH ${STAVEMERE_WINDOWS_QT})
