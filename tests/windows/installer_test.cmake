@@ -73,12 +73,17 @@ if(NOT entry MATCHES "DisplayName[ \t]+REG_SZ[ \t]+Stavemere")
   message(FATAL_ERROR "Add/Remove Programs has no Stavemere entry:\n${entry}")
 endif()
 
-file(REMOVE ${PICTURE})
+file(REMOVE ${PICTURE} ${PICTURE}.log)
+# Wine keeps QT_ settings from Windows programs: cmd sets them in the program's environment.
 execute_process(
-  COMMAND ${wine_environment} QT_QPA_PLATFORM=windows QT_PLUGIN_PATH=Z:${PROBE_PLUGINS}
-          QT_QPA_GENERIC_PLUGINS=stavemere-reading:Z:${PICTURE}
-          ${WINE} "C:\\Program Files\\Stavemere\\stavemere.exe"
-  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output TIMEOUT 180)
+  COMMAND ${wine} cmd /c set QT_QPA_PLATFORM=windows&& set QT_PLUGIN_PATH=Z:${PROBE_PLUGINS}&&
+          set QT_QPA_GENERIC_PLUGINS=stavemere-reading:Z:${PICTURE}&& stavemere.exe
+  WORKING_DIRECTORY "${folder}"
+  RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET TIMEOUT 180)
+set(output "")
+if(EXISTS ${PICTURE}.log)
+  file(READ ${PICTURE}.log output)
+endif()
 if(NOT status EQUAL 0 OR NOT output MATCHES "entry page painted"
    OR NOT output MATCHES "reading saved" OR NOT EXISTS ${PICTURE})
   message(FATAL_ERROR "the installed program did not paint its entry page and make a reading "

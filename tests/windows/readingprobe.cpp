@@ -2,14 +2,15 @@
 // into the program as an input plugin: QT_PLUGIN_PATH=<folder holding generic/> and
 // QT_QPA_GENERIC_PLUGINS=stavemere-reading:<picture file>. Once the entry page is painted it
 // chooses Jade stones and the Cross and presses Next, as a person would; once the cast is
-// over it saves the window as the picture, prints what it saw and quits the program.
+// over it saves the window as the picture and quits the program. What it saw goes to
+// <picture file>.log: a Windows program started from Wine has nowhere else to write.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QGenericPlugin>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
-#include <cstdio>
 
 namespace {
 
@@ -21,14 +22,11 @@ QWidget* Shown(const QString& name) {
     return nullptr;
 }
 
-void Say(const QString& line) {
-    std::printf("%s\n", qPrintable(line));
-    std::fflush(stdout);
-}
-
 class ReadingMaker final : public QObject {
 public:
-    explicit ReadingMaker(QString pictureFile) : m_pictureFile(std::move(pictureFile)) {
+    explicit ReadingMaker(QString pictureFile)
+        : m_pictureFile(std::move(pictureFile)), m_log(m_pictureFile + QStringLiteral(".log")) {
+        m_log.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
         QCoreApplication::instance()->installEventFilter(this);
         m_poll.setInterval(100);
         connect(&m_poll, &QTimer::timeout, this, &ReadingMaker::CheckCastOver);
@@ -45,6 +43,11 @@ protected:
     }
 
 private:
+    void Say(const QString& line) {
+        m_log.write(line.toUtf8() + '\n');
+        m_log.flush();
+    }
+
     void AskForReading() {
         for (const char* name : {"optRune2", "optSpread0", "cmdNext"}) {
             auto* button = qobject_cast<QAbstractButton*>(Shown(QLatin1String(name)));
@@ -92,6 +95,7 @@ private:
     }
 
     QString m_pictureFile;
+    QFile m_log;
     QTimer m_poll;
     int m_ticksOver = 0;
 };
