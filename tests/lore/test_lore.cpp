@@ -44,6 +44,8 @@ private slots:
     void runeTable_data();
     void runeTable();
     void missingMeanings();
+    void paragraphBreaks_data();
+    void paragraphBreaks();
     void controlCharacters();
     void sharedTexts();
     void typographicApostrophe();
@@ -118,24 +120,30 @@ void LoreTest::missingMeanings() {
     QCOMPARE(noMerkstave, QSet<int>{BlankRune});
 }
 
+// The two upright meanings that hold a paragraph break: each control character once, the
+// first paragraph ending in a space and the second starting with a word.
+void LoreTest::paragraphBreaks_data() {
+    QTest::addColumn<int>("rune");
+    QTest::addColumn<QString>("lineBreak");
+    QTest::addColumn<int>("at");
+    QTest::newRow("Fehu, break and indent") << 8 << QStringLiteral("\r\n\t") << 361;
+    QTest::newRow("Uruz, break") << 24 << QStringLiteral("\r\n") << 296;
+}
+
+void LoreTest::paragraphBreaks() {
+    QFETCH(int, rune);
+    QFETCH(QString, lineBreak);
+    QFETCH(int, at);
+
+    const QString text = qs(m_lore.RuneMeanings[rune]);
+    for (const QChar control : {u'\r', u'\n', u'\t'})
+        QCOMPARE(text.count(control), lineBreak.count(control));
+    QCOMPARE(text.indexOf(lineBreak), at);
+    QCOMPARE(text.at(at - 1), u' ');
+    QVERIFY(text.at(at + lineBreak.size()) != u' ');
+}
+
 void LoreTest::controlCharacters() {
-    const QString fehu = qs(m_lore.RuneMeanings[8]);
-    QCOMPARE(fehu.count(u'\r'), 1);
-    QCOMPARE(fehu.count(u'\n'), 1);
-    QCOMPARE(fehu.count(u'\t'), 1);
-    // First paragraph of 361 characters ending in a space, then the break and the indent.
-    QCOMPARE(fehu.indexOf(QStringLiteral("\r\n\t")), 361);
-    QCOMPARE(fehu.at(360), u' ');
-    QVERIFY(fehu.at(364) != u' ');
-
-    const QString uruz = qs(m_lore.RuneMeanings[24]);
-    QCOMPARE(uruz.count(u'\r'), 1);
-    QCOMPARE(uruz.count(u'\n'), 1);
-    QCOMPARE(uruz.count(u'\t'), 0);
-    QCOMPARE(uruz.indexOf(QStringLiteral("\r\n")), 296);
-    QCOMPARE(uruz.at(295), u' ');
-    QVERIFY(uruz.at(298) != u' ');
-
     for (int i = 1; i <= RuneCount; ++i) {
         QVERIFY2(!hasControl(qs(m_lore.RuneNames[i])), qPrintable(QString::number(i)));
         QVERIFY2(!hasControl(qs(m_lore.ReversedMeanings[i])), qPrintable(QString::number(i)));
@@ -265,32 +273,34 @@ void LoreTest::loadingTwice() {
         QCOMPARE(fresh.HoverColours[i], m_lore.HoverColours[i]);
 }
 
+// Lengths are checked where the texts are written; here, that each text is the one its place
+// names (two spread texts have the same length) and reads as prose.
 void LoreTest::pageTexts_data() {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("opening");
     QTest::addColumn<int>("sentences");
 
     namespace pt = pagetexts;
-    QTest::newRow("forum advert") << qs(pt::ForumAdvert) << 104 << 3;
-    QTest::newRow("Gold") << qs(pt::StoneTypeInfo[0]) << 73 << 1;
-    QTest::newRow("Ice") << qs(pt::StoneTypeInfo[1]) << 133 << 2;
-    QTest::newRow("Jade") << qs(pt::StoneTypeInfo[2]) << 76 << 1;
-    QTest::newRow("Spirit") << qs(pt::StoneTypeInfo[3]) << 93 << 1;
-    QTest::newRow("Stone") << qs(pt::StoneTypeInfo[4]) << 101 << 1;
-    QTest::newRow("Cross") << qs(pt::SpreadInfo[0]) << 140 << 2;
-    QTest::newRow("Diamond") << qs(pt::SpreadInfo[1]) << 50 << 1;
-    QTest::newRow("Fork") << qs(pt::SpreadInfo[2]) << 64 << 1;
-    QTest::newRow("Norn") << qs(pt::SpreadInfo[3]) << 99 << 1;
-    QTest::newRow("Single") << qs(pt::SpreadInfo[4]) << 140 << 2;
-    QTest::newRow("about") << qs(pt::AboutDescription) << 354 << 4;
+    QTest::newRow("forum advert") << qs(pt::ForumAdvert) << "The friendliest rune forum" << 3;
+    QTest::newRow("Gold") << qs(pt::StoneTypeInfo[0]) << "Gold stones" << 1;
+    QTest::newRow("Ice") << qs(pt::StoneTypeInfo[1]) << "Ice stones" << 2;
+    QTest::newRow("Jade") << qs(pt::StoneTypeInfo[2]) << "Jade stones" << 1;
+    QTest::newRow("Spirit") << qs(pt::StoneTypeInfo[3]) << "Spirit stones" << 1;
+    QTest::newRow("Stone") << qs(pt::StoneTypeInfo[4]) << "Stone is" << 1;
+    QTest::newRow("Cross") << qs(pt::SpreadInfo[0]) << "The Cross" << 2;
+    QTest::newRow("Diamond") << qs(pt::SpreadInfo[1]) << "The Diamond" << 1;
+    QTest::newRow("Fork") << qs(pt::SpreadInfo[2]) << "The Fork" << 1;
+    QTest::newRow("Norn") << qs(pt::SpreadInfo[3]) << "The three Norns" << 1;
+    QTest::newRow("Single") << qs(pt::SpreadInfo[4]) << "The Single" << 2;
+    QTest::newRow("about") << qs(pt::AboutDescription) << "Stavemere is" << 4;
 }
 
 void LoreTest::pageTexts() {
     QFETCH(QString, text);
-    QFETCH(int, length);
+    QFETCH(QString, opening);
     QFETCH(int, sentences);
 
-    QCOMPARE(text.size(), length);
+    QVERIFY2(text.startsWith(opening + u' '), qPrintable(text));
     QCOMPARE(sentenceCount(text), sentences);
     QVERIFY(!hasControl(text));
     QVERIFY(!text.contains(QStringLiteral("  ")));
@@ -300,26 +310,23 @@ void LoreTest::instructionTexts_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
-    QTest::addColumn<int>("length");
 
     QTest::newRow("stone type")
         << qs(pagetexts::StoneTypeInstruction)
         << "It is always best to select a stone that best represents your question type."
-        << "Click on the right type of stone to genrate reading using it." << 204;
+        << "Click on the right type of stone to genrate reading using it.";
     QTest::newRow("spread")
         << qs(pagetexts::SpreadInstruction)
         << "It is always best to select a spread that best represents your question type."
-        << "Click on the right type of spread to genrate reading using it." << 206;
+        << "Click on the right type of spread to genrate reading using it.";
 }
 
 void LoreTest::instructionTexts() {
     QFETCH(QString, text);
     QFETCH(QString, first);
     QFETCH(QString, second);
-    QFETCH(int, length);
 
     QCOMPARE(text, first + QString(67, u' ') + second);
-    QCOMPARE(text.size(), length);
 }
 
 void LoreTest::siteNamed() {

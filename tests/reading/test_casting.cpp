@@ -1,47 +1,18 @@
 #include "reading/casting.h"
 #include "reading/randomsource.h"
+#include "scriptedrandom.h"
 
 #include <QtTest>
 #include <algorithm>
-#include <random>
 #include <set>
-#include <stdexcept>
 #include <vector>
 
 using namespace stavemere;
+using stavemere::test::ScriptedRandom;
 
 namespace {
 
 constexpr float JustBelowOne = 0.99999994f;
-
-// Hands out a fixed sequence and counts what was taken; running dry is a test failure.
-class ScriptedRandom final : public RandomSource {
-public:
-    explicit ScriptedRandom(std::vector<float> values) : m_values(std::move(values)) {}
-    float NextUniform() override {
-        if (m_taken == m_values.size()) {
-            throw std::logic_error("the cast drew more numbers than the script holds");
-        }
-        return m_values[m_taken++];
-    }
-    void Reseed() override {}
-    int Taken() const { return static_cast<int>(m_taken); }
-
-private:
-    std::vector<float> m_values;
-    std::size_t m_taken = 0;
-};
-
-// The program's construction, but with a fixed seed.
-class SeededRandom final : public RandomSource {
-public:
-    explicit SeededRandom(std::mt19937::result_type seed) : m_engine(seed) {}
-    float NextUniform() override { return UniformFrom32Bits(m_engine()); }
-    void Reseed() override {}
-
-private:
-    std::mt19937 m_engine;
-};
 
 struct StoneSeen {
     GridSlot slot;
@@ -136,7 +107,7 @@ void CastingTest::drawRuneMapsNumberToRune() {
     CastRecord record;
     QVERIFY(caster.DrawRune(record));
     QCOMPARE(record.CurrentRune, rune);
-    QCOMPARE(random.Taken(), 1);
+    QCOMPARE(random.Drawn(), 1);
 }
 
 void CastingTest::drawFacingFollowsGroup_data() {
@@ -164,7 +135,7 @@ void CastingTest::drawFacingFollowsGroup() {
     record.CurrentFacing = Reversed;
     caster.DrawFacing(record);
     QCOMPARE(record.CurrentFacing, highestFacing);
-    QCOMPARE(random.Taken(), numbersDrawn);
+    QCOMPARE(random.Drawn(), numbersDrawn);
 }
 
 void CastingTest::facingTakesIntegerPart_data() {
@@ -191,13 +162,14 @@ void CastingTest::facingTakesIntegerPart() {
     record.CurrentRune = rune;
     caster.DrawFacing(record);
     QCOMPARE(record.CurrentFacing, facing);
+    QCOMPARE(random.Drawn(), 1);
 }
 
 void CastingTest::repeatedRuneIsDrawnAgain() {
     ScriptedRandom random({0.02f, 0.5f, 0.139f});
     std::vector<int> drawnAtYield;
     Caster caster(random, [&] {
-        drawnAtYield.push_back(random.Taken());
+        drawnAtYield.push_back(random.Drawn());
         return true;
     });
     CastRecord record;
@@ -206,7 +178,7 @@ void CastingTest::repeatedRuneIsDrawnAgain() {
 
     QVERIFY(caster.DrawRune(record));
     QCOMPARE(record.CurrentRune, BlankRune);
-    QCOMPARE(random.Taken(), 3);
+    QCOMPARE(random.Drawn(), 3);
     QCOMPARE(drawnAtYield, (std::vector<int>{0, 1, 2}));
     QCOMPARE(record.DrawnRunes, (DrawnRunes{1, 0, 0, 0, 0, 0, 0, 0, 13}));
 }
@@ -215,7 +187,7 @@ void CastingTest::crossYieldsBeforeEveryDrawAndCastsInSlotOrder() {
     ScriptedRandom random(CrossScript);
     std::vector<int> drawnAtYield;
     Caster caster(random, [&] {
-        drawnAtYield.push_back(random.Taken());
+        drawnAtYield.push_back(random.Drawn());
         return true;
     });
     CastRecord record;
@@ -224,7 +196,7 @@ void CastingTest::crossYieldsBeforeEveryDrawAndCastsInSlotOrder() {
     QVERIFY(caster.CastSpread(record, 0, observer));
 
     QCOMPARE(drawnAtYield, CrossYieldPoints);
-    QCOMPARE(random.Taken(), int(CrossScript.size()));
+    QCOMPARE(random.Drawn(), int(CrossScript.size()));
     QCOMPARE(record.DrawnRunes, (DrawnRunes{0, 1, 0, 4, 13, 11, 0, 25, 0}));
     const std::vector<StoneSeen> expected{{1, 1, Upright, true},
                                           {3, 4, Upright, true},
@@ -264,7 +236,7 @@ void CastingTest::falseYieldStopsTheCastAtOnce() {
     QVERIFY(!caster.CastSpread(record, 0, observer));
 
     QCOMPARE(yields, stopAtYield);
-    QCOMPARE(random.Taken(), CrossYieldPoints[static_cast<std::size_t>(stopAtYield - 1)]);
+    QCOMPARE(random.Drawn(), CrossYieldPoints[static_cast<std::size_t>(stopAtYield - 1)]);
     QCOMPARE(int(observer.stones.size()), stonesCast);
     QCOMPARE(record.DrawnRunes, recordAtStop.DrawnRunes);
     QCOMPARE(record.CurrentRune, recordAtStop.CurrentRune);
@@ -294,7 +266,7 @@ void CastingTest::singleConsumesOneOrTwoNumbers() {
 
     QVERIFY(caster.CastSpread(record, 4, observer));
 
-    QCOMPARE(random.Taken(), numbersDrawn);
+    QCOMPARE(random.Drawn(), numbersDrawn);
     DrawnRunes expected{};
     expected[4] = rune;
     QCOMPARE(record.DrawnRunes, expected);
@@ -302,7 +274,7 @@ void CastingTest::singleConsumesOneOrTwoNumbers() {
 }
 
 void CastingTest::seededCrossesNeverRepeatARune() {
-    SeededRandom random(20240611);
+    ScriptedRandom random({}, 20240611);
     Caster caster(random, AlwaysGoOn);
     for (int reading = 0; reading < 2000; ++reading) {
         CastRecord record;
@@ -327,7 +299,7 @@ void CastingTest::runesAndFacingsAreUniform() {
     constexpr double ThreeWayLimit = 13.82;
     constexpr int Casts = 100000;
 
-    SeededRandom random(7321);
+    ScriptedRandom random({}, 7321);
     Caster caster(random, AlwaysGoOn);
     std::vector<int> runes(RuneCount);
     std::vector<int> twoWayFacings(2);

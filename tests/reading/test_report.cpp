@@ -1,9 +1,9 @@
 #include "documentdump.h"
 #include "reading/casting.h"
-#include "reading/randomsource.h"
 #include "reading/readingreport.h"
 #include "recordingrichtext.h"
 #include "samplelore.h"
+#include "scriptedrandom.h"
 
 #include <QtTest>
 
@@ -36,16 +36,6 @@ QStringList Texts(const std::vector<Paragraph>& paragraphs, std::size_t first, s
     }
     return texts;
 }
-
-class FixedRandom final : public RandomSource {
-public:
-    explicit FixedRandom(float value) : m_value(value) {}
-    float NextUniform() override { return m_value; }
-    void Reseed() override {}
-
-private:
-    float m_value;
-};
 
 // Writes each stone's block as it is cast, the way the result window does.
 class BlockWriter final : public CastObserver {
@@ -202,7 +192,7 @@ void ReportTest::querentTextsGoInVerbatim() {
 
 void ReportTest::singleReadingHasOneBlock() {
     RecordingRichText box;
-    FixedRandom random(0.02f); // Algiz, Upright
+    test::ScriptedRandom random({0.02f, 0.02f}); // Algiz, Upright
     Caster caster(random, [] { return true; });
     CastRecord record;
     BlockWriter writer(box);

@@ -2,6 +2,8 @@
 
 #include "app/wizardstate.h"
 #include "lore/spreadslots.h"
+#include "reading/readingreport.h"
+#include "recordingrichtext.h"
 #include "ui/frmresult.h"
 
 #include <QLabel>
@@ -9,6 +11,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <variant>
 #include <vector>
 
 namespace stavemere::test {
@@ -55,17 +58,19 @@ inline void AddText(QStringList& paragraphs, const QString& text) {
 inline const QString Rule = QStringLiteral("R|");
 inline const QString Empty = QStringLiteral("T|");
 
-// The header of a reading: an empty line, the three labelled lines, an empty line, the rule,
-// and the spread's name with its description.
-inline QStringList ExpectedHeader(const WizardState& state) {
-    QStringList paragraphs{Empty};
-    AddText(paragraphs, QStringLiteral("Name: ") + QString::fromStdU16String(state.UserName));
-    AddText(paragraphs, QStringLiteral("DoB: ") + QString::fromStdU16String(state.UserBirthDate));
-    AddText(paragraphs,
-            QStringLiteral("Question:") + QString::fromStdU16String(state.UserQuestion));
-    paragraphs << Empty << Rule;
-    AddText(paragraphs, Text(state.Lore.SpreadNames[state.SpreadType]) + QStringLiteral(": ") +
-                            Text(state.Lore.SpreadDescriptions[state.SpreadType]));
+// The recording fake's paragraphs in the same form; a rule after text on its line gets a
+// paragraph of its own, as the real box gives it.
+inline QStringList Paragraphs(const testing::RecordingRichText& box) {
+    QStringList paragraphs;
+    for (const testing::Paragraph& paragraph : box.Paragraphs()) {
+        const bool rule = !paragraph.items.empty() &&
+                          std::holds_alternative<testing::Rule>(paragraph.items.back());
+        const QString text = QString::fromStdU16String(paragraph.Text());
+        if (!rule || !text.isEmpty())
+            paragraphs << QStringLiteral("T|") + text;
+        if (rule)
+            paragraphs << Rule;
+    }
     return paragraphs;
 }
 
@@ -89,33 +94,16 @@ inline std::vector<CastStone> StonesShown(const frmResult& result, const WizardS
     return stones;
 }
 
-// A whole reading: the header, then per stone an empty line, the rune's name, its facing
-// sentence and meaning (or the tabbed upright meaning and an empty line), and a rule; the
-// document's last paragraph is the empty one after the last rule.
+// The reading the result window must show for the stones it shows: the reading's own writers
+// run again over the recording fake, so the layout is written down once, in the writers.
 inline QStringList ExpectedReading(const WizardState& state, const std::vector<CastStone>& stones) {
-    const Lore& lore = state.Lore;
-    QStringList paragraphs = ExpectedHeader(state);
-    for (const CastStone& stone : stones) {
-        paragraphs << Empty;
-        AddText(paragraphs, Text(lore.RuneNames[stone.rune]));
-        switch (stone.facing) {
-        case Upright:
-            AddText(paragraphs, QStringLiteral("\t") + Text(lore.RuneMeanings[stone.rune]));
-            paragraphs << Empty;
-            break;
-        case Merkstave:
-            AddText(paragraphs, QStringLiteral("The stone is Merkstaved."));
-            AddText(paragraphs, QStringLiteral(" ") + Text(lore.MerkstaveMeanings[stone.rune]));
-            break;
-        case Reversed:
-            AddText(paragraphs, QStringLiteral("The stone is Reversed."));
-            AddText(paragraphs, QStringLiteral(" ") + Text(lore.ReversedMeanings[stone.rune]));
-            break;
-        }
-        paragraphs << Rule;
-    }
-    paragraphs << Empty;
-    return paragraphs;
+    testing::RecordingRichText box;
+    WriteReportHeader(box, state.Lore, {state.UserName, state.UserBirthDate, state.UserQuestion},
+                      state.SpreadType);
+    for (const CastStone& stone : stones)
+        AppendStoneBlock(box, state.Lore, stone.rune, stone.facing);
+    FinishReport(box);
+    return Paragraphs(box);
 }
 
 } // namespace stavemere::test

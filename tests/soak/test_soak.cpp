@@ -795,7 +795,7 @@ private:
     }
 
     void CheckHighlight(FormId id) {
-        const auto* page = static_cast<CategoryPage*>(Pages().Loaded(id));
+        const auto* page = Program().Loaded<CategoryPage>(id);
         int blue = 0;
         for (int i = 0; i < CategoryCount; ++i)
             blue += page->Category(i)->lblInfo()->palette().color(QPalette::WindowText) == Blue;

@@ -49,8 +49,9 @@ struct Paragraph {
 
 // A RichText fake that keeps the document as paragraphs of runs, pictures and rules, so tests
 // can check what was written and in which format. Like a real box it merges neighbouring text
-// of the same format into one run, and counts one position per character, per picture and per
-// paragraph break (a rule takes none of its own: it ends its paragraph).
+// of the same format into one run, breaks paragraphs where the Qt box does (CR LF, a lone CR or
+// LF, U+2029), and counts one position per character, per picture and per paragraph break (a
+// rule takes none of its own: it ends its paragraph).
 //
 // It supports what the writers do with the caret: insert at the end, select everything, and
 // put the caret anywhere with nothing selected. Anything else throws, so a test fails loudly.
@@ -120,7 +121,7 @@ public:
         RequireCaretAtEnd();
         std::size_t start = 0;
         while (start <= text.size()) {
-            const std::size_t stop = text.find_first_of(u"\r\n", start);
+            const std::size_t stop = text.find_first_of(u"\r\n\u2029", start);
             AppendRun(text.substr(start, stop - start));
             if (stop == std::u16string_view::npos) {
                 break;

@@ -8,7 +8,8 @@
 
 namespace stavemere::test {
 
-// Hands out scripted values first, then seeded pseudo-random ones; counts what was drawn.
+// Hands out scripted values first, then the program's own construction with a fixed seed;
+// counts what was drawn, so a test sees a cast that took more numbers than it scripted.
 class ScriptedRandom final : public RandomSource {
 public:
     explicit ScriptedRandom(std::vector<float> script = {}, unsigned seed = 1)
@@ -26,7 +27,7 @@ public:
         m_script = std::move(values);
         m_next = 0;
     }
-    std::size_t Drawn() const { return m_drawn; }
+    int Drawn() const { return static_cast<int>(m_drawn); }
     int Reseeds() const { return m_reseeds; }
 
 private:

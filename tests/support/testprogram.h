@@ -33,7 +33,8 @@ public:
     WizardState& State() { return m_program->State(); }
     Registry& Windows() { return Frame().Windows(); }
     ScriptedRandom& Random() { return *m_random; }
-    template <typename T> T* Loaded(FormId id) { return static_cast<T*>(Windows().Loaded(id)); }
+    // Null when the page is not loaded, or is not a T.
+    template <typename T> T* Loaded(FormId id) { return qobject_cast<T*>(Windows().Loaded(id)); }
 
     QList<QUrl> opened;
     int quits = 0;

@@ -127,7 +127,7 @@ private slots:
         program.Start();
         frmResult* result = MakeReading(program, 2, 4, {});
         const QString text = result->RichTextBox1()->toPlainText();
-        const std::size_t drawn = program.Random().Drawn();
+        const int drawn = program.Random().Drawn();
         result->Form_Activate();
         TestProgram::Settle();
         QCOMPARE(result->RichTextBox1()->toPlainText(), text);
@@ -257,7 +257,7 @@ private slots:
         program.Start();
         QPointer<frmResult> result;
         int yieldsSeen = 0;
-        std::size_t drawnAtCommand = 0;
+        int drawnAtCommand = 0;
         program.duringYield = [&] {
             if (!result)
                 result = program.Loaded<frmResult>(FormId::Result);
