@@ -83,7 +83,7 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
         result.output = QStringLiteral("Stavemere %1\n").arg(QStringLiteral(STAVEMERE_VERSION));
         result.exitCode = 0;
     }
-    result.openReferencePage = parser.isSet(runes);
+    result.openReferencePage = !result.exitCode && parser.isSet(runes);
     result.platform = parser.value(QStringLiteral("platform"));
     result.display = parser.value(QStringLiteral("display"));
     return result;

@@ -54,8 +54,9 @@ public:
         QApplication::instance()->installEventFilter(this);
         m_poll.setInterval(PollMilliseconds);
         connect(&m_poll, &QTimer::timeout, this, &SessionDriver::Poll);
-        Await("the entry page painted", [this] { return m_entryPainted && Frame(); },
-              [this] { CheckFrame(); });
+        Await(
+            "the entry page painted", [this] { return m_entryPainted && Frame(); },
+            [this] { CheckFrame(); });
     }
 
 protected:
@@ -124,9 +125,9 @@ private:
 
     void CheckFrame() {
         QMainWindow* frame = Frame();
-        const QStringList wanted = OnWayland() ? QStringList{QStringLiteral("titleClose"),
-                                                             QStringLiteral("titleMinimise")}
-                                               : QStringList{};
+        const QStringList wanted =
+            OnWayland() ? QStringList{QStringLiteral("titleClose"), QStringLiteral("titleMinimise")}
+                        : QStringList{};
         if (!CheckCommands(*frame, wanted))
             return;
         if (frame->minimumSize() == frame->maximumSize())
@@ -140,14 +141,15 @@ private:
                 return Fail(QStringLiteral("no %1 on the entry page").arg(QLatin1String(option)));
             button->click();
         }
-        Await("the reading made", [] { return ReadingMade(); }, [this] { OpenAbout(); });
+        Await(
+            "the reading made", [] { return ReadingMade(); }, [this] { OpenAbout(); });
     }
 
     // The result page shows every stone of the spread with its name, and the written reading.
     static bool ReadingMade() {
         QMainWindow* frame = Frame();
-        const auto* result = frame ? frame->findChild<QWidget*>(QStringLiteral("frmResult"))
-                                   : nullptr;
+        const auto* result =
+            frame ? frame->findChild<QWidget*>(QStringLiteral("frmResult")) : nullptr;
         if (!result || !result->isVisible())
             return false;
         int stones = 0;
@@ -170,7 +172,8 @@ private:
             return Fail(QStringLiteral("no Help > About Software"));
         // The about box runs its own event loop until it closes: open it from the loop.
         QTimer::singleShot(0, about, &QAction::trigger);
-        Await("the about box open", [] { return About() != nullptr; }, [this] { CheckAbout(); });
+        Await(
+            "the about box open", [] { return About() != nullptr; }, [this] { CheckAbout(); });
     }
 
     void CheckAbout() {
@@ -187,7 +190,8 @@ private:
             about->findChild<QToolButton*>(QStringLiteral("titleClose"))->click();
         else
             about->close();
-        Await("the about box closed", [] { return About() == nullptr; }, [this] { Exit(); });
+        Await(
+            "the about box closed", [] { return About() == nullptr; }, [this] { Exit(); });
     }
 
     void Exit() {
