@@ -4,6 +4,7 @@
 #include "app/cobrandbar.h"
 #include "app/donatebox.h"
 #include "app/doubleclickguard.h"
+#include "app/ownwindowframe.h"
 #include "app/stepbar.h"
 #include "app/text.h"
 #include "app/twips.h"
@@ -123,6 +124,7 @@ QWidget* MDIForm1::BuildClientArea() {
 
 void MDIForm1::MDIForm_Load() {
     FixWindowFrame(*this);
+    UseOwnTitleBarWhereNeeded(*this);
     LoadLore(m_context.state.Lore);
     if (m_context.state.FramePlaced)
         return;

@@ -3,6 +3,7 @@
 #include "app/colours.h"
 #include "app/controltable.h"
 #include "app/linklabel.h"
+#include "app/ownwindowframe.h"
 #include "app/text.h"
 #include "app/webpages.h"
 #include "art/artpictures.h"
@@ -70,6 +71,7 @@ frmAbout::frmAbout(const WebPages& web, QWidget* owner)
     setFont(DesignFont(DialogFont));
     setFixedSize(Px(Inside).size());
     BuildControls();
+    UseOwnTitleBarWhereNeeded(*this);
 }
 
 void frmAbout::BuildControls() {

@@ -14,54 +14,15 @@ for tool in Xvfb dbus-daemon xfwm4 xprop xwininfo; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed (scripts/install-deps)"; exit $skip; }
 done
 
-work=$(mktemp -d)
-pids=()
-# Each process gets five seconds to end on its own before it is killed: on a busy machine
-# the window manager can take its time saying goodbye to its settings service.
-cleanup() {
-  local i tick
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null || continue
-    for ((tick = 0; tick < 50; tick++)); do
-      kill -0 "${pids[i]}" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill -KILL "${pids[i]}" 2>/dev/null
-    wait "${pids[i]}" 2>/dev/null
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
-fail() {
-  echo "FAIL: $*"
-  for log in "$work"/*.log; do
-    [ -s "$log" ] && { echo "--- $(basename "$log")"; tail -n 20 "$log"; }
-  done
-  exit 1
-}
-
-# Polls COMMAND every tenth of a second until it succeeds or SECONDS pass.
-poll() {
-  local seconds=$1; shift
-  for ((tick = 0; tick < seconds * 10; tick++)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+# shellcheck source=session.sh
+source "$(dirname "$0")/session.sh"
 
 # Keep everything off the user's own session: its bus, settings and runtime files.
 export HOME=$work XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime NO_AT_BRIDGE=1
 unset WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
 mkdir -m 700 "$work/runtime"
 
-# -displayfd picks a free display and writes its number once the server takes connections.
-Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-poll 10 grep -q . "$work/display" || fail "Xvfb did not start within 10 s"
-export DISPLAY=:$(head -n 1 "$work/display")
+start_xvfb "$size"
 
 # xfwm4 reads its settings through xfconf, which needs a session bus; give it a private one.
 dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &

@@ -1,8 +1,9 @@
 // Tells from outside when an unmodified program has shown a given widget. Qt loads it into any
 // of its programs as an input plugin: QT_PLUGIN_PATH=<folder holding generic/> and
-// QT_QPA_GENERIC_PLUGINS=stavemere-firstpaint:<object name>. When the widget of that name is
-// painted for the first time it prints "first paint: <name>" and quits the program, which has
-// no way to quit by itself.
+// QT_QPA_GENERIC_PLUGINS=stavemere-firstpaint:<object name>. When the widget of that name, or
+// one inside it, is painted for the first time it prints "first paint: <name>" and quits the
+// program, which has no way to quit by itself. (A page covered by its controls gets no paint of
+// its own.)
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGenericPlugin>
@@ -18,10 +19,15 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && watched->objectName() == m_objectName) {
+        if (event->type() != QEvent::Paint)
+            return false;
+        QObject* named = watched;
+        while (named && named->objectName() != m_objectName)
+            named = named->parent();
+        if (named) {
             QCoreApplication::instance()->removeEventFilter(this);
             std::printf("first paint: %s (%s)\n", qPrintable(m_objectName),
-                        watched->metaObject()->className());
+                        named->metaObject()->className());
             std::fflush(stdout);
             // Once this paint is done: quitting closes the windows, which must not happen
             // under a paint in progress.

@@ -1,0 +1,50 @@
+# What the desktop tests share: a private work folder, processes ended in reverse order when
+# the script ends, failing with the logs' tails, and polling for a condition.
+# Source it; add each background process's id to `pids`, and write logs as "$work"/NAME.log.
+
+work=$(mktemp -d)
+pids=()
+# Each process gets five seconds to end on its own before it is killed: on a busy machine
+# the window manager can take its time saying goodbye to its settings service.
+cleanup() {
+  local i tick
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    kill "${pids[i]}" 2>/dev/null || continue
+    for ((tick = 0; tick < 50; tick++)); do
+      kill -0 "${pids[i]}" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -KILL "${pids[i]}" 2>/dev/null
+    wait "${pids[i]}" 2>/dev/null
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+fail() {
+  echo "FAIL: $*"
+  for log in "$work"/*.log; do
+    [ -s "$log" ] && { echo "--- $(basename "$log")"; tail -n 20 "$log"; }
+  done
+  exit 1
+}
+
+# Polls COMMAND every tenth of a second until it succeeds or SECONDS pass.
+poll() {
+  local seconds=$1; shift
+  for ((tick = 0; tick < seconds * 10; tick++)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Starts a private Xvfb screen of SIZE (WIDTHxHEIGHT) and exports its DISPLAY. -displayfd picks
+# a free display and writes its number once the server takes connections.
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  pids+=($!)
+  poll 30 grep -q . "$work/display" || fail "Xvfb did not start within 30 s"
+  export DISPLAY=:$(head -n 1 "$work/display")
+}
