@@ -99,6 +99,7 @@ template <typename Write> void InOneLayout(QTextEdit& box, Write write) {
     QTextCursor batch(box.document());
     batch.beginEditBlock();
     write();
+    KeepShapedText(*box.document());
     batch.endEditBlock();
 }
 } // namespace

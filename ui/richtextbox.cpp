@@ -27,6 +27,11 @@ QUrl PictureName(PictureRef picture) {
 
 } // namespace
 
+void KeepShapedText(QTextDocument& document) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        block.layout()->setCacheEnabled(true);
+}
+
 RichTextBox::RichTextBox(QTextEdit& edit, PictureResolver resolvePicture)
     : m_edit(edit), m_resolvePicture(std::move(resolvePicture)) {
     m_edit.setTabStopDistance(static_cast<qreal>(TabStopTwips) / TwipsPerPixel);

@@ -7,9 +7,15 @@
 #include <functional>
 
 class QTextCursor;
+class QTextDocument;
 class QTextEdit;
 
 namespace stavemere {
+
+// Qt's document layout drops each paragraph's shaped glyphs as soon as it is laid out, and shapes
+// it again for every paint. A box painted again and again while its text grows keeps them
+// instead: call this once its new paragraphs are in, before they are laid out.
+void KeepShapedText(QTextDocument& document);
 
 // Where the box gets a stone picture from when a page embeds one.
 using PictureResolver = std::function<QImage(PictureRef)>;

@@ -14,7 +14,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QtTest>
 
 using namespace stavemere;
@@ -120,6 +123,17 @@ private slots:
         QCOMPARE(box->verticalScrollBar()->value(), 0);
         QVERIFY(box->verticalScrollBar()->maximum() > 0);
         QVERIFY(box->toPlainText().contains(QStringLiteral("Cross: ")));
+    }
+
+    // The reading is painted again as each stone is added; without its shaped glyphs kept, every
+    // paint would shape every paragraph again.
+    void everyParagraphKeepsItsShapedText() {
+        TestProgram program;
+        program.Start();
+        const QTextDocument& document = *MakeReading(program, 0, 0, {})->RichTextBox1()->document();
+        QVERIFY(document.blockCount() > 1);
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+            QVERIFY2(block.layout()->cacheEnabled(), qPrintable(block.text()));
     }
 
     void laterActivationsChangeNothing() {

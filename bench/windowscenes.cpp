@@ -1,0 +1,129 @@
+#include "windowscenes.h"
+
+#include "app/form.h"
+#include "app/registry.h"
+#include "app/wizardstate.h"
+#include "entrypage.h"
+#include "lore/spreadslots.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+
+namespace stavemere::bench {
+
+namespace {
+
+// Runs the event loop until a widget inside `page()` is painted while `done()` holds.
+// Returns false when that does not happen within the wait limit.
+class PaintWaiter final : public QObject {
+public:
+    PaintWaiter(std::function<QWidget*()> page, std::function<bool()> done)
+        : m_page(std::move(page)), m_done(std::move(done)) {
+        qApp->installEventFilter(this);
+    }
+    ~PaintWaiter() override { qApp->removeEventFilter(this); }
+
+    bool Wait(int waitLimitMs) {
+        if (!m_painted) {
+            QTimer::singleShot(waitLimitMs, &m_loop, &QEventLoop::quit);
+            m_loop.exec();
+        }
+        return m_painted;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint || m_painted)
+            return false;
+        QWidget* page = m_page();
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (page && widget && (widget == page || page->isAncestorOf(widget)) && m_done()) {
+            m_painted = true;
+            m_loop.quit();
+        }
+        return false;
+    }
+
+private:
+    std::function<QWidget*()> m_page;
+    std::function<bool()> m_done;
+    QEventLoop m_loop;
+    bool m_painted = false;
+};
+
+class CrossReading final : public WindowScene {
+public:
+    CrossReading(test::TestProgram& program, int waitLimitMs)
+        : m_program(program), m_waitLimitMs(waitLimitMs) {}
+
+    void Prepare() override {
+        m_program.Frame().mnuRestart_Click();
+        test::TestProgram::Settle();
+        const test::EntryPage entry(m_program);
+        entry.Choose(Jade, Cross);
+        m_next = entry.Button("cmdNext");
+        test::TestProgram::Settle();
+    }
+
+    bool Run() override {
+        PaintWaiter painted([this] { return m_program.Windows().Loaded(FormId::Result); },
+                            [this] { return CastDone(); });
+        m_next->click();
+        return painted.Wait(m_waitLimitMs);
+    }
+
+private:
+    static constexpr SpreadType Cross = 0;
+    static constexpr StoneType Jade = 2;
+
+    bool CastDone() const {
+        int drawn = 0;
+        int inSpread = 0;
+        for (GridSlot slot = 0; slot < GridSlotCount; ++slot) {
+            drawn += m_program.State().Cast.DrawnRunes[std::size_t(slot)] != 0 ? 1 : 0;
+            inSpread += SlotInSpread(Cross, slot) ? 1 : 0;
+        }
+        return drawn == inSpread;
+    }
+
+    test::TestProgram& m_program;
+    const int m_waitLimitMs;
+    QPushButton* m_next = nullptr;
+};
+
+class ReferencePage final : public WindowScene {
+public:
+    ReferencePage(test::TestProgram& program, int waitLimitMs)
+        : m_program(program), m_waitLimitMs(waitLimitMs) {}
+
+    void Prepare() override {
+        m_program.Frame().mnuRestart_Click();
+        test::TestProgram::Settle();
+    }
+
+    bool Run() override {
+        PaintWaiter painted([this] { return m_program.Windows().Loaded(FormId::All); },
+                            [] { return true; });
+        m_program.Frame().mnuViewAll_Click();
+        return painted.Wait(m_waitLimitMs);
+    }
+
+private:
+    test::TestProgram& m_program;
+    const int m_waitLimitMs;
+};
+
+} // namespace
+
+std::unique_ptr<WindowScene> CrossReadingScene(test::TestProgram& program, int waitLimitMs) {
+    return std::make_unique<CrossReading>(program, waitLimitMs);
+}
+
+std::unique_ptr<WindowScene> ReferencePageScene(test::TestProgram& program, int waitLimitMs) {
+    return std::make_unique<ReferencePage>(program, waitLimitMs);
+}
+
+} // namespace stavemere::bench
