@@ -9,8 +9,8 @@ void RegisterFontSubstitutes() {
     // that stand in on Linux come first, as Wine shows the host's faces, then Wine's own.
     QFont::insertSubstitutions(QStringLiteral("Verdana"),
                                {QStringLiteral("DejaVu Sans"), QStringLiteral("Tahoma")});
-    QFont::insertSubstitutions(DialogFaceName(), {QStringLiteral("DejaVu Sans Condensed"),
-                                                  QStringLiteral("Tahoma")});
+    QFont::insertSubstitutions(DialogFaceName(),
+                               {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Tahoma")});
 }
 
 QString DialogFaceName() {

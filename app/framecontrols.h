@@ -21,11 +21,16 @@ enum FrameControl {
 };
 
 inline constexpr FontSpec StepFont{15.75, true};
-// The bottom bar was designed in MS Sans Serif. It shows in the pages' own face, the offer
-// shrinking to fit like any caption: a second face's files and engines cost start-up more than a
-// twentieth of its time.
-inline constexpr FontSpec BarFont{8.25};
-inline constexpr FontSpec BarLinkFont{8.25, true, true};
+// The bottom bar was designed in MS Sans Serif, a narrow face, and shows in it on Windows.
+// Elsewhere it shows in the pages' own face, the offer shrinking to fit like any caption: a second
+// face's files and engines cost start-up more than a twentieth of its time there.
+#ifdef Q_OS_WIN
+inline constexpr Face BarFace = Face::MsSansSerif;
+#else
+inline constexpr Face BarFace = Face::Verdana;
+#endif
+inline constexpr FontSpec BarFont{8.25, false, false, BarFace};
+inline constexpr FontSpec BarLinkFont{8.25, true, true, BarFace};
 
 inline constexpr std::array<ControlDesign, FrameControlCount> FrameControls{{
     {"picTop", ControlKind::Box, {0, 0, 0, 435}},

@@ -20,12 +20,12 @@ bool ClipboardHasText(QClipboard::Mode mode) {
     return !TextIn(QGuiApplication::clipboard()->mimeData(mode)).isEmpty();
 }
 
-// A middle click pastes the primary selection where it lands; with nothing selected anywhere
-// it must not even move the caret.
+// A middle click pastes the primary selection where it lands; with nothing selected anywhere,
+// or no primary selection at all (Windows), it must not even move the caret.
 bool PastesNothing(const QMouseEvent& event) {
     return event.button() == Qt::MiddleButton &&
-           QGuiApplication::clipboard()->supportsSelection() &&
-           !ClipboardHasText(QClipboard::Selection);
+           (!QGuiApplication::clipboard()->supportsSelection() ||
+            !ClipboardHasText(QClipboard::Selection));
 }
 } // namespace
 

@@ -31,6 +31,7 @@
 #include "ui/frmabout.h"
 #include "ui/frmentry.h"
 #include "ui/frmresult.h"
+#include "wine.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -465,8 +466,11 @@ private:
         const int item = Pick(6);
         actions.push_back({QStringLiteral("right click, menu item %1,").arg(item) + where, weight,
                            [this, widget, at, item] { RightClick(widget, at, item); }});
-        actions.push_back({QStringLiteral("drag to %1,%2 from").arg(to.x()).arg(to.y()) + where,
-                           weight, [this, widget, at, to] { Drag(widget, at, to); }});
+        // Wine's drag loop waits for real mouse input before it asks whether the drag goes on,
+        // so a drag from here would never end there; Windows's asks at once.
+        if (!RunsUnderWine())
+            actions.push_back({QStringLiteral("drag to %1,%2 from").arg(to.x()).arg(to.y()) + where,
+                               weight, [this, widget, at, to] { Drag(widget, at, to); }});
         const auto dropped = Dropped(Pick(3));
         const QString text = RandomText(true);
         actions.push_back({QStringLiteral("drop %1").arg(dropped == Dropped::Text ? Printable(text)
@@ -870,6 +874,9 @@ QtMessageHandler g_previousHandler = nullptr;
 void CollectWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (message.startsWith(QLatin1String("This plugin does not support")))
         return;
+    // Wine lacks a call that Windows 10 has; Qt notes it for every new window.
+    if (RunsUnderWine() && message.startsWith(QLatin1String("EnableNonClientDpiScaling() failed")))
+        return;
     if (type != QtDebugMsg && type != QtInfoMsg &&
         !message.startsWith(QLatin1String("soak failed")))
         g_unexpectedWarnings << message;
@@ -884,6 +891,8 @@ private slots:
     void randomUserActionsKeepTheInvariants() {
         const auto seed = unsigned(Setting("STAVEMERE_SOAK_SEED", 1));
         const int actions = Setting("STAVEMERE_SOAK_ACTIONS", 4000);
+        if (RunsUnderWine())
+            qInfo("Under Wine: no drags (its drag loop waits for real mouse input)");
         g_previousHandler = qInstallMessageHandler(CollectWarnings);
         Soak(seed, actions).Run();
         qInstallMessageHandler(g_previousHandler);

@@ -1,0 +1,9 @@
+#include "wine.h"
+
+namespace stavemere::test {
+
+bool RunsUnderWine() {
+    return false;
+}
+
+} // namespace stavemere::test
