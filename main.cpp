@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <vector>
 
 namespace {
 void Print(std::FILE* stream, const QString& text) {
@@ -24,13 +25,22 @@ int main(int argc, char* argv[]) {
     Print(stderr, commandLine.errors);
     if (commandLine.exitCode)
         return *commandLine.exitCode;
-    if (const auto missing =
-            stavemere::PrepareWindowSystem(commandLine.platform, commandLine.display)) {
-        Print(stderr, *missing + QLatin1Char('\n'));
+    const stavemere::WindowSystemChoice windowSystem =
+        stavemere::ChooseWindowSystem(commandLine.platform, commandLine.display);
+    if (windowSystem.missing) {
+        Print(stderr, *windowSystem.missing + QLatin1Char('\n'));
         return 1;
     }
+    // As an option, not in the environment, which the browser the program opens would inherit.
+    std::vector<char*> toolkitArguments(argv, argv + argc);
+    QByteArray platformOption = "-platform";
+    QByteArray platforms = windowSystem.platforms.toLocal8Bit();
+    if (!platforms.isEmpty())
+        toolkitArguments.insert(toolkitArguments.end(), {platformOption.data(), platforms.data()});
+    int toolkitArgumentCount = static_cast<int>(toolkitArguments.size());
+    toolkitArguments.push_back(nullptr);
 
-    QApplication application(argc, argv);
+    QApplication application(toolkitArgumentCount, toolkitArguments.data());
     stavemere::SetUpApplication();
 
     stavemere::Program program(stavemere::ProgramSeams::Real());

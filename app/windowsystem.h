@@ -5,11 +5,16 @@
 
 namespace stavemere {
 
-// Settles, before the toolkit starts, which window system it opens the windows on: on GNOME's
-// Wayland session the program prefers XWayland, where the desktop draws its own title bars.
-// Returns one line saying what is missing when the toolkit could open none (it would abort);
+// Which window system the toolkit is to open the windows on, settled before it starts.
+struct WindowSystemChoice {
+    // One line saying what is missing when the toolkit could open none (it would abort).
+    std::optional<QString> missing;
+    // The platform order to give the toolkit as its -platform, empty to leave it its own: on
+    // GNOME's Wayland session XWayland comes first, where the desktop draws the title bars.
+    QString platforms;
+};
+
 // `platformOption` is the -platform given on the command line, `displayOption` its -display.
-std::optional<QString> PrepareWindowSystem(const QString& platformOption,
-                                           const QString& displayOption);
+WindowSystemChoice ChooseWindowSystem(const QString& platformOption, const QString& displayOption);
 
 } // namespace stavemere

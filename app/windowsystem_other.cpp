@@ -3,9 +3,9 @@
 namespace stavemere {
 
 // Elsewhere the window system is always there.
-std::optional<QString> PrepareWindowSystem(const QString& /*platformOption*/,
-                                           const QString& /*displayOption*/) {
-    return std::nullopt;
+WindowSystemChoice ChooseWindowSystem(const QString& /*platformOption*/,
+                                      const QString& /*displayOption*/) {
+    return {};
 }
 
 } // namespace stavemere

@@ -128,12 +128,9 @@ std::optional<QString> MissingWindowSystem(const WindowSystemFacts& facts) {
                                  "screen: xvfb-run -a stavemere");
 }
 
-std::optional<QString> PrepareWindowSystem(const QString& platformOption,
-                                           const QString& displayOption) {
+WindowSystemChoice ChooseWindowSystem(const QString& platformOption, const QString& displayOption) {
     const WindowSystemFacts facts = WindowSystemFacts::Current(platformOption, displayOption);
-    if (const QString preferred = PreferredPlatforms(facts); !preferred.isEmpty())
-        qputenv("QT_QPA_PLATFORM", preferred.toLocal8Bit());
-    return MissingWindowSystem(facts);
+    return {MissingWindowSystem(facts), PreferredPlatforms(facts)};
 }
 
 } // namespace stavemere

@@ -28,8 +28,7 @@ private slots:
         QTest::newRow("-h") << QStringList{"-h"} << 0 << usage << none << false;
         QTest::newRow("help wins over the page")
             << QStringList{"--runes", "--help"} << 0 << usage << none << false;
-        QTest::newRow("--version") << QStringList{"--version"} << 0 << version << none
-                                   << false;
+        QTest::newRow("--version") << QStringList{"--version"} << 0 << version << none << false;
         QTest::newRow("-v") << QStringList{"-v"} << 0 << version << none << false;
         QTest::newRow("--runes") << QStringList{"--runes"} << starts << none << none << true;
         QTest::newRow("-runes") << QStringList{"-runes"} << starts << none << none << true;
@@ -38,10 +37,12 @@ private slots:
             << starts << none << none << true;
         QTest::newRow("unknown option")
             << QStringList{"--maximise"} << 2 << none
-            << "stavemere: Unknown option 'maximise'.\n\nUsage: stavemere [options]\n" << false;
+            << "stavemere: Unknown option 'maximise'.\n\nUsage: stavemere [options]\n"
+            << false;
         QTest::newRow("a word that is no option")
             << QStringList{"runes"} << 2 << none
-            << "stavemere: Unexpected argument 'runes'.\n\nUsage: stavemere [options]\n" << false;
+            << "stavemere: Unexpected argument 'runes'.\n\nUsage: stavemere [options]\n"
+            << false;
         QTest::newRow("an option without its value")
             << QStringList{"-platform"} << 2 << none
             << "stavemere: Missing value after '-platform'.\n\nUsage: stavemere [options]\n"
@@ -66,17 +67,17 @@ private slots:
 
     void helpNamesEveryOptionAndTheToolkitsSettings() {
         const QString help = ReadCommandLine({Program, QStringLiteral("--help")}).output;
-        for (const char* part : {"--help", "--version", "--runes", "reference page of all runes",
-                                 "--platform <name>", "--display <display>", "--style <name>",
-                                 "--reverse", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR",
-                                 "WAYLAND_DISPLAY"})
+        for (const char* part :
+             {"--help", "--version", "--runes", "reference page of all runes", "--platform <name>",
+              "--display <display>", "--style <name>", "--reverse", "QT_QPA_PLATFORM",
+              "QT_SCALE_FACTOR", "WAYLAND_DISPLAY"})
             QVERIFY2(help.contains(QLatin1String(part)), part);
     }
 
     void toolkitOptionsPassOnTheirValues() {
-        const CommandLine line = ReadCommandLine(
-            {Program, QStringLiteral("-platform"), QStringLiteral("wayland"),
-             QStringLiteral("--display"), QStringLiteral(":7")});
+        const CommandLine line =
+            ReadCommandLine({Program, QStringLiteral("-platform"), QStringLiteral("wayland"),
+                             QStringLiteral("--display"), QStringLiteral(":7")});
         QCOMPARE(line.platform, QStringLiteral("wayland"));
         QCOMPARE(line.display, QStringLiteral(":7"));
     }

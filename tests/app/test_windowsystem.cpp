@@ -43,15 +43,14 @@ private slots:
         const QStringList xcbFirst{QStringLiteral("xcb"), QStringLiteral("wayland")};
         const QStringList xcbOnly{QStringLiteral("xcb")};
 
-        QTest::newRow("X11 session") << Session(x11, QStringLiteral("XFCE"), true, false,
-                                                AllPlugins)
-                                     << xcbOnly << "";
+        QTest::newRow("X11 session")
+            << Session(x11, QStringLiteral("XFCE"), true, false, AllPlugins) << xcbOnly << "";
         QTest::newRow("GNOME on Wayland takes XWayland")
             << Session(wl, gnome, true, true, AllPlugins) << xcbFirst << "";
         QTest::newRow("GNOME without XWayland")
             << Session(wl, gnome, false, true, AllPlugins) << waylandFirst << "";
-        QTest::newRow("KDE on Wayland") << Session(wl, kde, true, true, AllPlugins)
-                                        << waylandFirst << "";
+        QTest::newRow("KDE on Wayland")
+            << Session(wl, kde, true, true, AllPlugins) << waylandFirst << "";
         QTest::newRow("Wayland without the plugin, XWayland there")
             << Session(wl, kde, true, true, WithoutWayland) << waylandFirst << "";
         QTest::newRow("Wayland without the plugin or X")
@@ -63,8 +62,7 @@ private slots:
             << "cannot open a window: there is no display (neither DISPLAY nor "
                "WAYLAND_DISPLAY is set); start it from a desktop session";
         QTest::newRow("a Wayland session over ssh")
-            << Session(wl, kde, false, false, AllPlugins) << waylandFirst
-            << "there is no display";
+            << Session(wl, kde, false, false, AllPlugins) << waylandFirst << "there is no display";
         WindowSystemFacts gone = Session(QString(), QString(), false, false, AllPlugins);
         gone.waylandDisplay = QStringLiteral("wayland-9");
         gone.qpaPlatform = QStringLiteral("wayland");
