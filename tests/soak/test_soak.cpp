@@ -39,6 +39,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMdiArea>
@@ -47,10 +48,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <random>
 #include <set>
@@ -629,7 +632,21 @@ private:
         if (QApplication::activeWindow() == &Frame())
             return;
         Frame().activateWindow();
-        QVERIFY(QTest::qWaitFor([this] { return QApplication::activeWindow() == &Frame(); }));
+        QVERIFY(WaitFor([this] { return QApplication::activeWindow() == &Frame(); }));
+    }
+
+    // Waits as the program's own event loop does. QTest's waits also run the deferred deletions
+    // posted where they are called: inside a cast that runs inside a drag loop (a timer there
+    // clicked Next), that deletes the page left while its box is still in its mouse handler.
+    static bool WaitFor(const std::function<bool()>& done) {
+        const QDeadlineTimer deadline(5000);
+        while (!done()) {
+            if (deadline.hasExpired())
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(1);
+        }
+        return true;
     }
 
     void PressKey(QWidget* target, QKeyCombination key) {

@@ -33,9 +33,12 @@ void TestProgram::Start() {
     Settle();
 }
 
+// A timer that fires late in a turn (a shortcut's animated click of Next) posts work of its own,
+// the new page's activation among it: each round also sends what was posted meanwhile.
 void TestProgram::Settle() {
     for (int round = 0; round < 3; ++round) {
         QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }

@@ -1,16 +1,20 @@
 // Pasting and dropping into the entry page's text boxes, on a real X server: there the
 // clipboard and the primary selection can be empty (as after every login), which the offscreen
 // platform never shows. Nothing that brings no text may change a box; text goes in as typed.
+// Dragging text out of a box runs the window system's drag loop, which offscreen has not.
 #include "entrypage.h"
 #include "testprogram.h"
 #include "ui/entryfields.h"
+#include "wine.h"
 
 #include <QClipboard>
 #include <QMimeData>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace stavemere;
 using stavemere::test::EntryPage;
+using stavemere::test::RunsUnderWine;
 using stavemere::test::TestProgram;
 
 namespace {
@@ -105,6 +109,14 @@ void Perform(Gesture gesture, QWidget* box, const QString& dropped) {
     }
 }
 
+// A point on the first characters of the question, in its window.
+QPoint OnTheQuestion(const QuestionBox* box) {
+    const QFontMetrics metrics(box->font());
+    const QPoint inside(6 + metrics.horizontalAdvance(QStringLiteral("Od")),
+                        4 + metrics.height() / 2);
+    return box->viewport()->mapTo(box->window(), inside);
+}
+
 void AddRows() {
     QTest::addColumn<Box>("box");
     QTest::addColumn<Gesture>("gesture");
@@ -165,6 +177,51 @@ private slots:
             QVERIFY2(after.text.contains(pasted), qPrintable(after.text));
         else
             QCOMPARE(after.text, QStringLiteral("Odin ") + pasted);
+    }
+
+    // Next's shortcut clicks it from a timer, which the drag loop of text dragged out of the
+    // question box runs: the page goes while the box is still inside its own mouse handler,
+    // which must find the box whole when the drag ends. (The name box starts no drags.)
+    void pageLeftWhileTheQuestionIsDragged() {
+        if (RunsUnderWine())
+            QSKIP("Wine's drag loop waits for real mouse input, which a test cannot give it");
+        TestProgram program;
+        program.Start();
+        const EntryPage page(program);
+        Prepare(page, Box::Question);
+        page.Question()->selectAll();
+        const QPointer<QWidget> dragged(page.Question());
+        QWindow* window = page.Question()->window()->windowHandle();
+        const QPoint from = OnTheQuestion(page.Question());
+        const QPoint to = from + QPoint(0, 4 * QApplication::startDragDistance());
+
+        bool released = false;
+        QTimer release;
+        release.setSingleShot(true);
+        connect(&release, &QTimer::timeout, [&] {
+            released = true;
+            QTest::mouseMove(window, to);
+            QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+        });
+        QTimer next;
+        next.setSingleShot(true);
+        connect(&next, &QTimer::timeout, [&] {
+            page.Button("cmdNext")->click();
+            // Later, so the drag loop first runs what the page's leaving posted.
+            release.start(50);
+        });
+        next.start(0);
+        QTest::mousePress(window, Qt::LeftButton, {}, from);
+        QTest::mouseMove(window, (from + to) / 2);
+        QTest::mouseMove(window, to);
+        if (!released)
+            QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+        QVERIFY2(released, "the drag loop did not run");
+
+        TestProgram::Settle();
+        QVERIFY(!program.Windows().IsLoaded(FormId::Entry));
+        QVERIFY(program.Windows().IsLoaded(FormId::Runes));
+        QVERIFY2(dragged.isNull(), "the page left stays in memory");
     }
 };
 
