@@ -190,8 +190,10 @@ private:
             about->findChild<QToolButton*>(QStringLiteral("titleClose"))->click();
         else
             about->close();
+        // The frame may be unexposed for a moment as the dialog goes (seen under Weston).
         Await(
-            "the about box closed", [] { return About() == nullptr; }, [this] { Exit(); });
+            "the about box closed", [] { return About() == nullptr && Frame() != nullptr; },
+            [this] { Exit(); });
     }
 
     void Exit() {
