@@ -1,10 +1,10 @@
 #include "app/bannerbar.h"
 
-#include "app/colours.h"
 #include "app/donatebox.h"
 #include "app/framecontrols.h"
 #include "art/artpaths.h"
 #include "art/artpictures.h"
+#include "widgets/colours.h"
 
 #include <QGuiApplication>
 #include <QPainter>

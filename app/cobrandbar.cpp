@@ -1,11 +1,11 @@
 #include "app/cobrandbar.h"
 
-#include "app/colours.h"
-#include "app/fonts.h"
 #include "app/framecontrols.h"
-#include "app/linklabel.h"
-#include "app/text.h"
-#include "lore/pagetexts.h"
+#include "app/frametexts.h"
+#include "widgets/colours.h"
+#include "widgets/fonts.h"
+#include "widgets/linklabel.h"
+#include "widgets/text.h"
 
 namespace stavemere {
 
@@ -20,7 +20,7 @@ CoBrandBar::CoBrandBar(QWidget* parent) : QWidget(parent) {
     SetBackgroundColour(this, ColourFromValue(colours::ScrollBars));
 
     auto* label2 =
-        Place(new QLabel(ToQString(pagetexts::CoBrandOffer), this), FrameControls[Label2]);
+        Place(new QLabel(ToQString(frametexts::CoBrandOffer), this), FrameControls[Label2]);
     ShrinkToWidth(*label2, Px(FrameControls[lblCoBrand].place.left) - LabelGap);
 
     auto* coBrand = Place(new LinkLabel(QString(), this), FrameControls[lblCoBrand]);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/controltable.h"
+#include "widgets/controltable.h"
 
 #include <array>
 

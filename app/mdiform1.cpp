@@ -3,17 +3,17 @@
 #include "app/bannerbar.h"
 #include "app/cobrandbar.h"
 #include "app/donatebox.h"
-#include "app/doubleclickguard.h"
+#include "app/frametexts.h"
 #include "app/ownwindowframe.h"
 #include "app/stepbar.h"
-#include "app/text.h"
-#include "app/twips.h"
 #include "app/webpages.h"
 #include "app/windowframe.h"
 #include "app/wizardstate.h"
 #include "art/stonepictures.h"
-#include "lore/pagetexts.h"
 #include "reading/randomsource.h"
+#include "widgets/doubleclickguard.h"
+#include "widgets/text.h"
+#include "widgets/twips.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -37,7 +37,7 @@ MDIForm1::MDIForm1(WizardState& state, RandomSource& random, const WebPages& web
       m_clientArea(new QMdiArea), m_registry(*m_clientArea),
       m_imlStones(std::make_unique<StonePictures>()) {
     setObjectName(QStringLiteral("MDIForm1"));
-    setWindowTitle(ToQString(pagetexts::ProgramCaption));
+    setWindowTitle(ToQString(frametexts::ProgramCaption));
     BuildMenus();
     setCentralWidget(BuildClientArea());
     resize(Px(FrameInsideWidth), Px(FrameInsideHeight) + menuBar()->sizeHint().height());

@@ -1,8 +1,8 @@
 #include "app/stepbar.h"
 
-#include "app/colours.h"
-#include "app/fonts.h"
 #include "app/framecontrols.h"
+#include "widgets/colours.h"
+#include "widgets/fonts.h"
 
 #include <QLabel>
 #include <QStringList>

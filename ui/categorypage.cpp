@@ -1,16 +1,17 @@
 #include "ui/categorypage.h"
 
-#include "app/colours.h"
 #include "app/formcontext.h"
 #include "app/frameview.h"
-#include "app/linklabel.h"
-#include "app/text.h"
 #include "app/webpages.h"
 #include "app/wizardstate.h"
 #include "art/artpaths.h"
 #include "art/artpictures.h"
 #include "ui/categoryframe.h"
-#include "ui/controls.h"
+#include "ui/pagetexts.h"
+#include "widgets/colours.h"
+#include "widgets/controls.h"
+#include "widgets/linklabel.h"
+#include "widgets/text.h"
 
 #include <QLabel>
 #include <algorithm>
@@ -66,7 +67,7 @@ CategoryPage::CategoryPage(FormContext& context, const CategoryPageDesign& desig
 
 void CategoryPage::BuildControls() {
     const auto& controls = m_design.controls;
-    m_label1 = MakeAdvertLabel(this, controls[Label1]);
+    m_label1 = MakeAdvertLabel(this, controls[Label1], ToQString(pagetexts::ForumAdvert));
     m_label1->setAttribute(Qt::WA_NoMousePropagation);
     connect(m_label1, &LinkLabel::clicked, this, &CategoryPage::Label1_Click);
 

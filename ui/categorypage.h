@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/controltable.h"
 #include "app/form.h"
 #include "app/formid.h"
+#include "widgets/controltable.h"
 
 #include <QPixmap>
 #include <array>

@@ -1,13 +1,14 @@
 #include "ui/frmabout.h"
 
-#include "app/colours.h"
-#include "app/controltable.h"
-#include "app/linklabel.h"
+#include "app/frametexts.h"
 #include "app/ownwindowframe.h"
-#include "app/text.h"
 #include "app/webpages.h"
 #include "art/artpictures.h"
-#include "lore/pagetexts.h"
+#include "ui/pagetexts.h"
+#include "widgets/colours.h"
+#include "widgets/controltable.h"
+#include "widgets/linklabel.h"
+#include "widgets/text.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -64,7 +65,7 @@ frmAbout::frmAbout(const WebPages& web, QWidget* owner)
                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_web(web) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(ToQString(pagetexts::ProgramCaption));
+    setWindowTitle(ToQString(frametexts::ProgramCaption));
     setAccessibleName(windowTitle());
     setWindowIcon(art::ApplicationIcon());
     setWindowModality(Qt::ApplicationModal);
@@ -93,7 +94,7 @@ void frmAbout::BuildControls() {
     homePage->setAlignment(Qt::AlignRight | Qt::AlignTop);
     SetTextColour(homePage, ColourFromValue(colours::Blue));
     connect(homePage, &LinkLabel::clicked, this, &frmAbout::lblHomePage_Click);
-    auto* offer = MakeLabel<QLabel>(this, Label3, ToQString(pagetexts::CoBrandOffer));
+    auto* offer = MakeLabel<QLabel>(this, Label3, ToQString(frametexts::CoBrandOffer));
     auto* coBrand = MakeLabel<LinkLabel>(this, lblCoBrand, QString());
     SetTextColour(coBrand, ColourFromValue(colours::Blue));
     connect(coBrand, &LinkLabel::clicked, this, &frmAbout::lblCoBrand_Click);

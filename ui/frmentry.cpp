@@ -1,16 +1,18 @@
 #include "ui/frmentry.h"
 
-#include "app/colours.h"
-#include "app/controltable.h"
 #include "app/formcontext.h"
 #include "app/frameview.h"
-#include "app/linklabel.h"
-#include "app/twips.h"
 #include "app/webpages.h"
 #include "app/wizardstate.h"
-#include "ui/controls.h"
-#include "ui/entryfields.h"
-#include "ui/optiongroup.h"
+#include "ui/pagetexts.h"
+#include "widgets/colours.h"
+#include "widgets/controls.h"
+#include "widgets/controltable.h"
+#include "widgets/entryfields.h"
+#include "widgets/linklabel.h"
+#include "widgets/optiongroup.h"
+#include "widgets/text.h"
+#include "widgets/twips.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -127,7 +129,7 @@ frmEntry::frmEntry(FormContext& context) : Form(context) {
 }
 
 void frmEntry::BuildControls() {
-    m_label1 = MakeAdvertLabel(this, Controls[Label1]);
+    m_label1 = MakeAdvertLabel(this, Controls[Label1], ToQString(pagetexts::ForumAdvert));
     connect(m_label1, &LinkLabel::clicked, this, &frmEntry::Label1_Click);
 
     QGroupBox* frame1 = MakeFrame(this, Controls[Frame1]);

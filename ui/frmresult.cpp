@@ -1,13 +1,8 @@
 #include "ui/frmresult.h"
 
-#include "app/colours.h"
-#include "app/controltable.h"
 #include "app/donatebox.h"
-#include "app/fonts.h"
 #include "app/formcontext.h"
 #include "app/frameview.h"
-#include "app/linklabel.h"
-#include "app/text.h"
 #include "app/webpages.h"
 #include "app/wizardstate.h"
 #include "art/artpaths.h"
@@ -15,8 +10,14 @@
 #include "art/stonepictures.h"
 #include "reading/randomsource.h"
 #include "reading/readingreport.h"
-#include "ui/controls.h"
+#include "ui/pagetexts.h"
 #include "ui/richtextbox.h"
+#include "widgets/colours.h"
+#include "widgets/controls.h"
+#include "widgets/controltable.h"
+#include "widgets/fonts.h"
+#include "widgets/linklabel.h"
+#include "widgets/text.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -125,7 +126,7 @@ void frmResult::BuildControls() {
     m_richTextBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_box = std::make_unique<RichTextBox>(*m_richTextBox1, NoPicture);
 
-    LinkLabel* label1 = MakeAdvertLabel(this, Controls[Label1]);
+    LinkLabel* label1 = MakeAdvertLabel(this, Controls[Label1], ToQString(pagetexts::ForumAdvert));
     connect(label1, &LinkLabel::clicked, this, &frmResult::Label1_Click);
 
     auto* donate = Place(new DonateBox(Context().web, this), Controls[Check1]);

@@ -4,7 +4,7 @@
 #include "app/wizardstate.h"
 #include "art/artpaths.h"
 #include "art/artpictures.h"
-#include "lore/pagetexts.h"
+#include "ui/pagetexts.h"
 
 namespace stavemere {
 

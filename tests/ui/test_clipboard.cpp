@@ -3,7 +3,7 @@
 // platform never shows. Nothing that brings no text may change a box; text goes in as typed.
 #include "entrypage.h"
 #include "testprogram.h"
-#include "ui/entryfields.h"
+#include "widgets/entryfields.h"
 
 #include <QClipboard>
 #include <QMimeData>

@@ -1,4 +1,3 @@
-#include "app/colours.h"
 #include "app/formcontext.h"
 #include "app/frameview.h"
 #include "app/stepbar.h"
@@ -7,12 +6,13 @@
 #include "art/artpictures.h"
 #include "art/stonepictures.h"
 #include "entrypage.h"
-#include "lore/pagetexts.h"
 #include "testprogram.h"
 #include "ui/categoryframe.h"
 #include "ui/frmentry.h"
 #include "ui/frmrunes.h"
 #include "ui/frmspread.h"
+#include "ui/pagetexts.h"
+#include "widgets/colours.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "app/colours.h"
+#include "widgets/colours.h"
 
 #include <QGuiApplication>
 #include <QPalette>

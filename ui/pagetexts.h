@@ -1,6 +1,7 @@
 #pragma once
 
-// Fixed captions of the step pages and the about box. Qt-free so the core tests can check them.
+// Fixed texts of the step pages and the about box, kept as UTF-16 views whose lengths the
+// compiler checks.
 
 #include <algorithm>
 #include <array>
@@ -96,15 +97,6 @@ inline constexpr auto SpreadInstructionChars = detail::join(
     detail::chars(u"Click on the right type of spread to genrate reading using it."));
 inline constexpr std::u16string_view SpreadInstruction = detail::view(SpreadInstructionChars);
 static_assert(SpreadInstruction.size() == 206);
-
-// The frame's title, and the about box's caption and title.
-inline constexpr std::u16string_view ProgramCaption = u"Stavemere v1.0";
-
-// The co-branding offer, on the frame's bottom bar and in the about box ("&&" in the design,
-// shown as one "&").
-inline constexpr std::u16string_view CoBrandOffer =
-    u"Co-brand this software for your site.  Increase loyalty and traffic to your site. Put "
-    u"your site's name &  link here.";
 
 // The about box.
 inline constexpr std::u16string_view AboutDescription =

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/fonts.h"
-#include "app/twips.h"
+#include "widgets/fonts.h"
+#include "widgets/twips.h"
 
 #include <optional>
 

@@ -1,11 +1,9 @@
-#include "ui/controls.h"
+#include "widgets/controls.h"
 
-#include "app/colours.h"
-#include "app/controltable.h"
-#include "app/linklabel.h"
-#include "app/text.h"
-#include "lore/pagetexts.h"
-#include "ui/classicframestyle.h"
+#include "widgets/classicframestyle.h"
+#include "widgets/colours.h"
+#include "widgets/controltable.h"
+#include "widgets/linklabel.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -31,8 +29,8 @@ QPushButton* MakeButton(QWidget* parent, const ControlDesign& design) {
     return button;
 }
 
-LinkLabel* MakeAdvertLabel(QWidget* parent, const ControlDesign& design) {
-    auto* label = Place(new LinkLabel(ToQString(pagetexts::ForumAdvert), parent), design);
+LinkLabel* MakeAdvertLabel(QWidget* parent, const ControlDesign& design, const QString& text) {
+    auto* label = Place(new LinkLabel(text, parent), design);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setWordWrap(true);
     SetTextColour(label, ColourFromValue(colours::AdvertRed));

@@ -1,6 +1,6 @@
-#include "app/controltable.h"
+#include "widgets/controltable.h"
 
-#include "app/linklabel.h"
+#include "widgets/linklabel.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
