@@ -1,6 +1,5 @@
 #include "app/stepbar.h"
 
-#include "app/framecontrols.h"
 #include "widgets/colours.h"
 #include "widgets/fonts.h"
 
@@ -15,8 +14,8 @@ constexpr int CaptionGap = 4;       // pixels between a caption and the next, so
 } // namespace
 
 StepBar::StepBar(QWidget* parent) : QWidget(parent) {
-    setObjectName(QLatin1String(FrameControls[picTop].name));
-    setFixedHeight(Px(FrameControls[picTop].place.height));
+    setObjectName(QLatin1String(FrameControls.picTop.name));
+    setFixedHeight(Px(FrameControls.picTop.place.height));
     setAutoFillBackground(true);
     QPalette navy = palette();
     navy.setColor(QPalette::Window, ColourFromValue(colours::Navy));
@@ -24,7 +23,7 @@ StepBar::StepBar(QWidget* parent) : QWidget(parent) {
     setPalette(navy);
 
     for (std::size_t i = 0; i < m_labels.size(); ++i) {
-        m_labels[i] = Place(new QLabel(this), FrameControls[lblScreenInfo0 + i]);
+        m_labels[i] = Place(new QLabel(this), FrameControls.lblScreenInfo[i]);
         m_labels[i]->setVisible(int(i) < FirstHiddenLabel);
     }
     FitCaptions();

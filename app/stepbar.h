@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/framecontrols.h"
+
 #include <QWidget>
 #include <array>
 
@@ -13,7 +15,7 @@ class StepBar : public QWidget {
     Q_DISABLE_COPY_MOVE(StepBar)
 
 public:
-    static constexpr int LabelCount = 9;
+    static constexpr int LabelCount = int(FrameControls.lblScreenInfo.size());
 
     explicit StepBar(QWidget* parent = nullptr);
 

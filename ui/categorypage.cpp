@@ -66,16 +66,16 @@ CategoryPage::CategoryPage(FormContext& context, const CategoryPageDesign& desig
 }
 
 void CategoryPage::BuildControls() {
-    const auto& controls = m_design.controls;
-    m_label1 = MakeAdvertLabel(this, controls[Label1], ToQString(pagetexts::ForumAdvert));
+    const CategoryControls& controls = m_design.controls;
+    m_label1 = MakeAdvertLabel(this, controls.Label1, ToQString(pagetexts::ForumAdvert));
     m_label1->setAttribute(Qt::WA_NoMousePropagation);
     connect(m_label1, &LinkLabel::clicked, this, &CategoryPage::Label1_Click);
 
-    QGroupBox* instructionFrame = MakeFrame(this, controls[InstructionFrame]);
+    QGroupBox* instructionFrame = MakeFrame(this, controls.instructionFrame);
     instructionFrame->setAccessibleName(instructionFrame->title());
     instructionFrame->setAttribute(Qt::WA_NoMousePropagation);
     auto* label2 =
-        Place(new QLabel(ToQString(m_design.instruction), instructionFrame), controls[Label2]);
+        Place(new QLabel(ToQString(m_design.instruction), instructionFrame), controls.Label2);
     label2->setAccessibleName(label2->text().simplified());
     label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label2->setWordWrap(true);
@@ -85,7 +85,7 @@ void CategoryPage::BuildControls() {
         BuildCategory(i);
     LinkKeyboardOrder();
 
-    m_picture1 = Place(new QLabel(this), controls[Picture1]);
+    m_picture1 = Place(new QLabel(this), controls.Picture1);
     m_picture1->setAccessibleName(QStringLiteral("Hand pointer"));
     m_picture1->setPixmap(art::LoadPicture(art::HandCursorFile()));
     m_picture1->setAttribute(Qt::WA_NoMousePropagation);
@@ -93,22 +93,23 @@ void CategoryPage::BuildControls() {
 }
 
 void CategoryPage::BuildCategory(int index) {
-    const auto& controls = m_design.controls;
-    const QString info = ToQString(m_design.infoTexts[std::size_t(index)]);
+    const CategoryControls& controls = m_design.controls;
+    const auto i = std::size_t(index);
+    const QString info = ToQString(m_design.infoTexts[i]);
 
-    auto* frame = Place(new CategoryFrame(index, this), controls[FirstFrame + index]);
+    auto* frame = Place(new CategoryFrame(index, this), controls.frames[i]);
     StyleAsFrame(frame);
     frame->setAccessibleName(frame->title());
     frame->setAccessibleDescription(info);
 
-    QLabel* picture = Place(frame->picCatagory(), controls[FirstPicture + index]);
+    QLabel* picture = Place(frame->picCatagory(), controls.picCatagory[i]);
     picture->setAccessibleName(frame->title());
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setAutoFillBackground(true);
     SetBackgroundColour(picture, Qt::white);
     picture->setPixmap(m_design.picture(index));
 
-    QLabel* text = Place(frame->lblInfo(), controls[FirstInfo + index]);
+    QLabel* text = Place(frame->lblInfo(), controls.lblInfo[i]);
     text->setText(info);
     text->setAccessibleName(info);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);

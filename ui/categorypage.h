@@ -16,25 +16,24 @@ class CategoryFrame;
 class LinkLabel;
 
 inline constexpr int CategoryCount = 5;
-// The rows of a selection page's control table: the advertisement, the instruction frame and
-// its text, the hidden hand picture, then per category its frame, its picture and its
-// description (which sit inside the frame). Row FirstFrame + i belongs to category i.
-enum CategoryControl {
-    Label1,
-    InstructionFrame,
-    Label2,
-    Picture1,
-    FirstFrame,
-    FirstPicture = FirstFrame + CategoryCount,
-    FirstInfo = FirstPicture + CategoryCount,
-    CategoryControlCount = FirstInfo + CategoryCount
+// A selection page's controls: the advertisement, the instruction frame and its text, the
+// hidden hand picture, then per category its frame, its picture and its description (which sit
+// inside the frame). Entry i of each of the last three belongs to category i.
+struct CategoryControls {
+    ControlDesign Label1;
+    ControlDesign instructionFrame;
+    ControlDesign Label2;
+    ControlDesign Picture1;
+    std::array<ControlDesign, CategoryCount> frames;
+    std::array<ControlDesign, CategoryCount> picCatagory;
+    std::array<ControlDesign, CategoryCount> lblInfo;
 };
 
 // Everything in which the two selection pages differ.
 struct CategoryPageDesign {
     const char* formName;
     const char* accessibleName;
-    std::array<ControlDesign, CategoryControlCount> controls;
+    CategoryControls controls;
     std::u16string_view instruction;
     std::array<std::u16string_view, CategoryCount> infoTexts;
     QPixmap (*picture)(int index);

@@ -5,6 +5,7 @@
 #include "widgets/controltable.h"
 #include "widgets/linklabel.h"
 
+#include <QFrame>
 #include <QGroupBox>
 #include <QPushButton>
 
@@ -35,6 +36,15 @@ LinkLabel* MakeAdvertLabel(QWidget* parent, const ControlDesign& design, const Q
     label->setWordWrap(true);
     SetTextColour(label, ColourFromValue(colours::AdvertRed));
     return label;
+}
+
+QFrame* MakeLine(QWidget* parent, const ControlDesign& design) {
+    auto* line = Place(new QFrame(parent), design);
+    line->setAccessibleName(QStringLiteral("Separator"));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setGeometry(line->x(), line->y() - 1, line->width(), 2);
+    return line;
 }
 
 void KeepFrameWhole(QFrame* box) {

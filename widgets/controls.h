@@ -21,6 +21,8 @@ void StyleAsFrame(QGroupBox* frame);
 QPushButton* MakeButton(QWidget* parent, const ControlDesign& design);
 // An advertisement: a link in red, centred, wrapped if it must be.
 LinkLabel* MakeAdvertLabel(QWidget* parent, const ControlDesign& design, const QString& text);
+// A sunken separator two pixels thick, centred on the top of its place.
+QFrame* MakeLine(QWidget* parent, const ControlDesign& design);
 // A text box whose one-pixel frame stays whole at every scale factor.
 void KeepFrameWhole(QFrame* box);
 
