@@ -14,8 +14,8 @@ namespace stavemere {
 
 namespace {
 // The banner's Donate box: white on navy inside a two-pixel bevel, raised, and sunk while it is
-// pressed. Painted here rather than by a style sheet, whose machinery cost start-up a third of
-// a megabyte and half a millisecond for this one button.
+// pressed. Painted here rather than by a style sheet, whose machinery would weigh on start-up
+// for this one button.
 class BannerDonateBox final : public DonateBox {
 public:
     using DonateBox::DonateBox;

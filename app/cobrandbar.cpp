@@ -17,7 +17,7 @@ CoBrandBar::CoBrandBar(QWidget* parent) : QWidget(parent) {
     setObjectName(QLatin1String(FrameControls.picBtm.name));
     setFixedHeight(Px(FrameControls.picBtm.place.height));
     setAutoFillBackground(true);
-    SetBackgroundColour(this, ColourFromValue(colours::ScrollBars));
+    SetBackgroundColour(this, ColourFromValue(systemcolours::ScrollBars));
 
     auto* label2 =
         Place(new QLabel(ToQString(frametexts::CoBrandOffer), this), FrameControls.Label2);

@@ -8,8 +8,8 @@ namespace stavemere {
 
 inline constexpr FontSpec StepFont{15.75, true};
 // The bottom bar was designed in MS Sans Serif, a narrow face, and shows in it on Windows.
-// Elsewhere it shows in the pages' own face, the offer shrinking to fit like any caption: a second
-// face's files and engines cost start-up more than a twentieth of its time there.
+// Elsewhere it shows in the pages' own face, the offer shrinking to fit like any caption: loading
+// a second face's files and engines there slows start-up.
 #ifdef Q_OS_WIN
 inline constexpr Face BarFace = Face::MsSansSerif;
 #else

@@ -2,11 +2,9 @@
 
 #include <string_view>
 
-// Texts the frame shows and the about box repeats.
+// Texts the frame shows and the about box repeats. The title is the program's caption
+// (applicationidentity.h).
 namespace stavemere::frametexts {
-
-// The frame's title, and the about box's caption and title.
-inline constexpr std::u16string_view ProgramCaption = u"Stavemere v1.0";
 
 // The co-branding offer, on the frame's bottom bar and in the about box ("&&" in the design,
 // shown as one "&").

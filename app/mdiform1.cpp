@@ -1,9 +1,9 @@
 #include "app/mdiform1.h"
 
+#include "app/applicationidentity.h"
 #include "app/bannerbar.h"
 #include "app/cobrandbar.h"
 #include "app/donatebox.h"
-#include "app/frametexts.h"
 #include "app/ownwindowframe.h"
 #include "app/stepbar.h"
 #include "app/webpages.h"
@@ -12,7 +12,6 @@
 #include "art/stonepictures.h"
 #include "reading/randomsource.h"
 #include "widgets/doubleclickguard.h"
-#include "widgets/text.h"
 #include "widgets/twips.h"
 
 #include <QCloseEvent>
@@ -37,7 +36,7 @@ MDIForm1::MDIForm1(WizardState& state, RandomSource& random, const WebPages& web
       m_clientArea(new QMdiArea), m_registry(*m_clientArea),
       m_imlStones(std::make_unique<StonePictures>()) {
     setObjectName(QStringLiteral("MDIForm1"));
-    setWindowTitle(ToQString(frametexts::ProgramCaption));
+    setWindowTitle(ProgramCaption());
     BuildMenus();
     setCentralWidget(BuildClientArea());
     resize(Px(FrameInsideWidth), Px(FrameInsideHeight) + menuBar()->sizeHint().height());
@@ -198,8 +197,8 @@ void MDIForm1::UnloadStep(FormId id) {
     m_registry.Unload(id);
 }
 
-void MDIForm1::SetStepLabelsVisible(int first, int last, bool visible) {
-    m_stepBar->SetLabelsVisible(first, last, visible);
+void MDIForm1::ShowTrailTo(FormId step) {
+    m_stepBar->ShowTrailTo(step);
 }
 
 void MDIForm1::SetBannerVisible(bool visible) {

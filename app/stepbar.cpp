@@ -5,12 +5,22 @@
 
 #include <QLabel>
 #include <QStringList>
+#include <algorithm>
 
 namespace stavemere {
 
 namespace {
-constexpr int FirstHiddenLabel = 3; // the bar starts as "Stavemere >> Enter Data"
-constexpr int CaptionGap = 4;       // pixels between a caption and the next, so ">>" never touches
+// The steps the trail names, in its order: the program's name comes first, and each step's
+// name follows a ">>".
+constexpr std::array TrailSteps{FormId::Entry, FormId::Runes, FormId::Spread, FormId::Result};
+constexpr int CaptionGap = 4; // pixels between a caption and the next, so ">>" never touches
+
+// The index of the label that names `step`.
+int NameLabel(FormId step) {
+    const auto named = std::find(TrailSteps.begin(), TrailSteps.end(), step);
+    Q_ASSERT_X(named != TrailSteps.end(), "StepBar", "the trail names only the wizard's steps");
+    return 2 * int(named - TrailSteps.begin() + 1);
+}
 } // namespace
 
 StepBar::StepBar(QWidget* parent) : QWidget(parent) {
@@ -22,10 +32,9 @@ StepBar::StepBar(QWidget* parent) : QWidget(parent) {
     navy.setColor(QPalette::WindowText, ColourFromValue(colours::White));
     setPalette(navy);
 
-    for (std::size_t i = 0; i < m_labels.size(); ++i) {
+    for (std::size_t i = 0; i < m_labels.size(); ++i)
         m_labels[i] = Place(new QLabel(this), FrameControls.lblScreenInfo[i]);
-        m_labels[i]->setVisible(int(i) < FirstHiddenLabel);
-    }
+    ShowTrailTo(FormId::Entry);
     FitCaptions();
 }
 
@@ -42,9 +51,10 @@ void StepBar::FitCaptions() {
         label->adjustSize();
 }
 
-void StepBar::SetLabelsVisible(int first, int last, bool visible) {
-    for (int i = first; i <= last; ++i)
-        lblScreenInfo(i)->setVisible(visible);
+void StepBar::ShowTrailTo(FormId step) {
+    const int last = NameLabel(step);
+    for (int i = 0; i < LabelCount; ++i)
+        lblScreenInfo(i)->setVisible(i <= last);
 }
 
 QString StepBar::VisibleTrail() const {

@@ -19,8 +19,6 @@
 namespace stavemere {
 
 namespace {
-constexpr int FirstStepLabel = 3;
-
 // The nearest category straight to the given side, on the same row or in the same column.
 CategoryFrame* Neighbour(const std::array<CategoryFrame*, CategoryCount>& all,
                          const CategoryFrame* from, Qt::Key arrow) {
@@ -149,7 +147,7 @@ void CategoryPage::ArrangeStep() {
     for (QWidget* control : findChildren<QWidget*>())
         if (control != m_label1)
             control->setCursor(art::HandCursor());
-    Context().frame.SetStepLabelsVisible(FirstStepLabel, m_design.lastStepLabel, true);
+    Context().frame.ShowTrailTo(Self());
 }
 
 void CategoryPage::mouseMoveEvent(QMouseEvent* event) {

@@ -39,7 +39,6 @@ struct CategoryPageDesign {
     QPixmap (*picture)(int index);
     bool infoOpaque;      // descriptions drawn on their own white background
     bool infoHoverColour; // the hovered description takes its lore hover colour as background
-    int lastStepLabel;    // the step bar is shown from label 3 up to this one
 };
 
 // The frame caption and the advertisement both pages share.

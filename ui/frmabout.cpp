@@ -1,5 +1,6 @@
 #include "ui/frmabout.h"
 
+#include "app/applicationidentity.h"
 #include "app/frametexts.h"
 #include "app/ownwindowframe.h"
 #include "app/webpages.h"
@@ -75,7 +76,7 @@ frmAbout::frmAbout(const WebPages& web, QWidget* owner)
                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_web(web) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(ToQString(frametexts::ProgramCaption));
+    setWindowTitle(ProgramCaption());
     setAccessibleName(windowTitle());
     setWindowIcon(art::ApplicationIcon());
     setWindowModality(Qt::ApplicationModal);

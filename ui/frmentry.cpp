@@ -211,7 +211,7 @@ void frmEntry::ArrangeStep() {
         m_cboYear->addItem(NumberText(year));
     SelectDefaultDate();
 
-    Context().frame.SetStepLabelsVisible(3, 8, false);
+    Context().frame.ShowTrailTo(FormId::Entry);
 }
 
 // Both choices back to "Select Later"; the options' click handlers store it too.

@@ -181,7 +181,7 @@ void frmResult::Form_Load() {
 void frmResult::FitToFrame() {
     FrameView& frame = Context().frame;
     PlaceInClientArea(QRect(QPoint(0, 0), frame.ClientAreaSize()));
-    frame.SetStepLabelsVisible(3, 8, true);
+    frame.ShowTrailTo(FormId::Result);
     ShowSpreadSlots();
 }
 
@@ -192,7 +192,7 @@ void frmResult::ShowSpreadSlots() {
     for (GridSlot slot = 0; slot < GridSlotCount; ++slot) {
         QLabel* box = picResult(slot);
         box->setVisible(SlotInSpread(spread, slot));
-        if (spread == 2) // the Fork is laid higher than the grid
+        if (spread == spreads::Fork) // laid higher than the grid
             box->move(box->x(), box->y() - Px(ForkShiftTwips));
     }
 }

@@ -58,7 +58,6 @@ constexpr CategoryPageDesign Design{
     .picture = StoneTypePicture,
     .infoOpaque = false,
     .infoHoverColour = true,
-    .lastStepLabel = 4,
 };
 } // namespace
 

@@ -56,7 +56,6 @@ constexpr CategoryPageDesign Design{
     .picture = SpreadPicture,
     .infoOpaque = true,
     .infoHoverColour = false,
-    .lastStepLabel = 6,
 };
 } // namespace
 

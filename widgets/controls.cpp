@@ -20,8 +20,8 @@ QGroupBox* MakeFrame(QWidget* parent, const ControlDesign& design) {
 void StyleAsFrame(QGroupBox* frame) {
     frame->setAutoFillBackground(true);
     frame->setStyle(ClassicFrameStyle::Instance());
-    SetBackgroundColour(frame, ColourFromValue(colours::WindowBackground));
-    SetTextColour(frame, ColourFromValue(colours::WindowText));
+    SetBackgroundColour(frame, ColourFromValue(systemcolours::WindowBackground));
+    SetTextColour(frame, ColourFromValue(systemcolours::WindowText));
 }
 
 QPushButton* MakeButton(QWidget* parent, const ControlDesign& design) {
