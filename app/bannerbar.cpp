@@ -1,10 +1,10 @@
 #include "app/bannerbar.h"
 
-#include "app/colours.h"
 #include "app/donatebox.h"
 #include "app/framecontrols.h"
 #include "art/artpaths.h"
 #include "art/artpictures.h"
+#include "widgets/colours.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -14,8 +14,8 @@ namespace stavemere {
 
 namespace {
 // The banner's Donate box: white on navy inside a two-pixel bevel, raised, and sunk while it is
-// pressed. Painted here rather than by a style sheet, whose machinery cost start-up a third of
-// a megabyte and half a millisecond for this one button.
+// pressed. Painted here rather than by a style sheet, whose machinery would weigh on start-up
+// for this one button.
 class BannerDonateBox final : public DonateBox {
 public:
     using DonateBox::DonateBox;
@@ -60,10 +60,10 @@ private:
 
 BannerBar::BannerBar(const WebPages& web, QWidget* parent)
     : QWidget(parent), m_banner(art::LoadImage(art::BannerFile(), qGuiApp->devicePixelRatio())),
-      m_check1(Place(new BannerDonateBox(web, this), FrameControls[FrameControl::Check1])) {
-    setObjectName(QLatin1String(FrameControls[picLeft].name));
+      m_check1(Place(new BannerDonateBox(web, this), FrameControls.Check1)) {
+    setObjectName(QLatin1String(FrameControls.picLeft.name));
     setAccessibleName(QStringLiteral("Rune stones of gold, ice, jade, spirit and stone"));
-    setFixedWidth(Px(FrameControls[picLeft].place.width));
+    setFixedWidth(Px(FrameControls.picLeft.place.width));
     m_check1->setCursor(art::HandCursor());
 }
 

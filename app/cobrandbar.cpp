@@ -1,11 +1,11 @@
 #include "app/cobrandbar.h"
 
-#include "app/colours.h"
-#include "app/fonts.h"
 #include "app/framecontrols.h"
-#include "app/linklabel.h"
-#include "app/text.h"
-#include "lore/pagetexts.h"
+#include "app/frametexts.h"
+#include "widgets/colours.h"
+#include "widgets/fonts.h"
+#include "widgets/linklabel.h"
+#include "widgets/text.h"
 
 namespace stavemere {
 
@@ -14,16 +14,16 @@ constexpr int LabelGap = 6; // pixels between the offer and its link
 } // namespace
 
 CoBrandBar::CoBrandBar(QWidget* parent) : QWidget(parent) {
-    setObjectName(QLatin1String(FrameControls[picBtm].name));
-    setFixedHeight(Px(FrameControls[picBtm].place.height));
+    setObjectName(QLatin1String(FrameControls.picBtm.name));
+    setFixedHeight(Px(FrameControls.picBtm.place.height));
     setAutoFillBackground(true);
-    SetBackgroundColour(this, ColourFromValue(colours::ScrollBars));
+    SetBackgroundColour(this, ColourFromValue(systemcolours::ScrollBars));
 
     auto* label2 =
-        Place(new QLabel(ToQString(pagetexts::CoBrandOffer), this), FrameControls[Label2]);
-    ShrinkToWidth(*label2, Px(FrameControls[lblCoBrand].place.left) - LabelGap);
+        Place(new QLabel(ToQString(frametexts::CoBrandOffer), this), FrameControls.Label2);
+    ShrinkToWidth(*label2, Px(FrameControls.lblCoBrand.place.left) - LabelGap);
 
-    auto* coBrand = Place(new LinkLabel(QString(), this), FrameControls[lblCoBrand]);
+    auto* coBrand = Place(new LinkLabel(QString(), this), FrameControls.lblCoBrand);
     SetTextColour(coBrand, ColourFromValue(colours::Blue));
     coBrand->adjustSize();
     connect(coBrand, &LinkLabel::clicked, this, &CoBrandBar::lblCoBrandClicked);

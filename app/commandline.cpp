@@ -1,5 +1,7 @@
 #include "app/commandline.h"
 
+#include "app/applicationidentity.h"
+
 #include <QCommandLineParser>
 #include <QFileInfo>
 
@@ -80,7 +82,7 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
         result.output = UsageFor(parser, program);
         result.exitCode = 0;
     } else if (parser.isSet(version)) {
-        result.output = QStringLiteral("Stavemere %1\n").arg(QStringLiteral(STAVEMERE_VERSION));
+        result.output = QStringLiteral("Stavemere %1\n").arg(ProgramVersion());
         result.exitCode = 0;
     }
     result.openReferencePage = !result.exitCode && parser.isSet(runes);

@@ -21,8 +21,9 @@ public:
     virtual void mnuRestart_Click() = 0;
     // Unloads every window, which ends the program.
     virtual void UnloadAllForms() = 0;
-    // Shows or hides the step bar's labels first..last.
-    virtual void SetStepLabelsVisible(int first, int last, bool visible) = 0;
+    // Shows the step bar's trail up to the name of `step`, one of the wizard's four steps, and
+    // nothing after it.
+    virtual void ShowTrailTo(FormId step) = 0;
     // Shows or hides the left banner; the client area takes up the room at once.
     virtual void SetBannerVisible(bool visible) = 0;
     // The inner size of the free client area, which full-size pages take on.

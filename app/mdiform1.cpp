@@ -1,19 +1,18 @@
 #include "app/mdiform1.h"
 
+#include "app/applicationidentity.h"
 #include "app/bannerbar.h"
 #include "app/cobrandbar.h"
 #include "app/donatebox.h"
-#include "app/doubleclickguard.h"
 #include "app/ownwindowframe.h"
 #include "app/stepbar.h"
-#include "app/text.h"
-#include "app/twips.h"
 #include "app/webpages.h"
 #include "app/windowframe.h"
 #include "app/wizardstate.h"
 #include "art/stonepictures.h"
-#include "lore/pagetexts.h"
 #include "reading/randomsource.h"
+#include "widgets/doubleclickguard.h"
+#include "widgets/twips.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -37,7 +36,7 @@ MDIForm1::MDIForm1(WizardState& state, RandomSource& random, const WebPages& web
       m_clientArea(new QMdiArea), m_registry(*m_clientArea),
       m_imlStones(std::make_unique<StonePictures>()) {
     setObjectName(QStringLiteral("MDIForm1"));
-    setWindowTitle(ToQString(pagetexts::ProgramCaption));
+    setWindowTitle(ProgramCaption());
     BuildMenus();
     setCentralWidget(BuildClientArea());
     resize(Px(FrameInsideWidth), Px(FrameInsideHeight) + menuBar()->sizeHint().height());
@@ -198,8 +197,8 @@ void MDIForm1::UnloadStep(FormId id) {
     m_registry.Unload(id);
 }
 
-void MDIForm1::SetStepLabelsVisible(int first, int last, bool visible) {
-    m_stepBar->SetLabelsVisible(first, last, visible);
+void MDIForm1::ShowTrailTo(FormId step) {
+    m_stepBar->ShowTrailTo(step);
 }
 
 void MDIForm1::SetBannerVisible(bool visible) {

@@ -45,7 +45,7 @@ public:
 
     void ShowStep(FormId id) override;
     void UnloadStep(FormId id) override;
-    void SetStepLabelsVisible(int first, int last, bool visible) override;
+    void ShowTrailTo(FormId step) override;
     void SetBannerVisible(bool visible) override;
     QSize ClientAreaSize() const override;
     const StonePictures& imlStones() const override { return *m_imlStones; }

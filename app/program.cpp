@@ -1,11 +1,11 @@
 #include "app/program.h"
 
-#include "app/deferrediconstyle.h"
-#include "app/designpalette.h"
-#include "app/fonts.h"
 #include "app/mdiform1.h"
 #include "art/artpictures.h"
 #include "reading/randomsource.h"
+#include "widgets/deferrediconstyle.h"
+#include "widgets/designpalette.h"
+#include "widgets/fonts.h"
 
 #include <QApplication>
 

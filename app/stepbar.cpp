@@ -1,32 +1,40 @@
 #include "app/stepbar.h"
 
-#include "app/colours.h"
-#include "app/fonts.h"
-#include "app/framecontrols.h"
+#include "widgets/colours.h"
+#include "widgets/fonts.h"
 
 #include <QLabel>
 #include <QStringList>
+#include <algorithm>
 
 namespace stavemere {
 
 namespace {
-constexpr int FirstHiddenLabel = 3; // the bar starts as "Stavemere >> Enter Data"
-constexpr int CaptionGap = 4;       // pixels between a caption and the next, so ">>" never touches
+// The steps the trail names, in its order: the program's name comes first, and each step's
+// name follows a ">>".
+constexpr std::array TrailSteps{FormId::Entry, FormId::Runes, FormId::Spread, FormId::Result};
+constexpr int CaptionGap = 4; // pixels between a caption and the next, so ">>" never touches
+
+// The index of the label that names `step`.
+int NameLabel(FormId step) {
+    const auto named = std::find(TrailSteps.begin(), TrailSteps.end(), step);
+    Q_ASSERT_X(named != TrailSteps.end(), "StepBar", "the trail names only the wizard's steps");
+    return 2 * int(named - TrailSteps.begin() + 1);
+}
 } // namespace
 
 StepBar::StepBar(QWidget* parent) : QWidget(parent) {
-    setObjectName(QLatin1String(FrameControls[picTop].name));
-    setFixedHeight(Px(FrameControls[picTop].place.height));
+    setObjectName(QLatin1String(FrameControls.picTop.name));
+    setFixedHeight(Px(FrameControls.picTop.place.height));
     setAutoFillBackground(true);
     QPalette navy = palette();
     navy.setColor(QPalette::Window, ColourFromValue(colours::Navy));
     navy.setColor(QPalette::WindowText, ColourFromValue(colours::White));
     setPalette(navy);
 
-    for (std::size_t i = 0; i < m_labels.size(); ++i) {
-        m_labels[i] = Place(new QLabel(this), FrameControls[lblScreenInfo0 + i]);
-        m_labels[i]->setVisible(int(i) < FirstHiddenLabel);
-    }
+    for (std::size_t i = 0; i < m_labels.size(); ++i)
+        m_labels[i] = Place(new QLabel(this), FrameControls.lblScreenInfo[i]);
+    ShowTrailTo(FormId::Entry);
     FitCaptions();
 }
 
@@ -43,9 +51,10 @@ void StepBar::FitCaptions() {
         label->adjustSize();
 }
 
-void StepBar::SetLabelsVisible(int first, int last, bool visible) {
-    for (int i = first; i <= last; ++i)
-        lblScreenInfo(i)->setVisible(visible);
+void StepBar::ShowTrailTo(FormId step) {
+    const int last = NameLabel(step);
+    for (int i = 0; i < LabelCount; ++i)
+        lblScreenInfo(i)->setVisible(i <= last);
 }
 
 QString StepBar::VisibleTrail() const {

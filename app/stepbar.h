@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/formid.h"
+#include "app/framecontrols.h"
+
 #include <QWidget>
 #include <array>
 
@@ -13,12 +16,13 @@ class StepBar : public QWidget {
     Q_DISABLE_COPY_MOVE(StepBar)
 
 public:
-    static constexpr int LabelCount = 9;
+    static constexpr int LabelCount = int(FrameControls.lblScreenInfo.size());
 
     explicit StepBar(QWidget* parent = nullptr);
 
     QLabel* lblScreenInfo(int index) const { return m_labels.at(static_cast<std::size_t>(index)); }
-    void SetLabelsVisible(int first, int last, bool visible);
+    // Shows the trail up to the name of `step` (Entry, Runes, Spread or Result) and hides the rest.
+    void ShowTrailTo(FormId step);
     // The visible captions from left to right, joined by single spaces.
     QString VisibleTrail() const;
 

@@ -15,7 +15,8 @@ inline constexpr QSize StonePictureSize{113, 151};
 inline constexpr QSize CategoryPictureSize{63, 84};
 inline constexpr QSize BannerSize{241, 748};
 inline constexpr QSize HandCursorSize{32, 32};
-inline constexpr std::array<int, 6> IconSizes{16, 32, 48, 64, 128, 256};
+// The sizes the icon is drawn in, smallest first, as the build lists them.
+inline constexpr std::array IconSizes{STAVEMERE_ICON_SIZES};
 
 // The fingertip of the pointing hand, in the cursor picture's logical pixels.
 inline constexpr QPoint HandHotSpot{13, 1};

@@ -14,8 +14,8 @@ namespace stavemere::art {
 
 namespace {
 // Tells its sizes without decoding them, and decodes each size the first time a pixmap is asked
-// for that needs it. Start-up wants only the 16 x 16 one (for the page windows' menus), and
-// decoding all six, up to 256 x 256, took a tenth of the start-up.
+// for that needs it. Start-up wants only the smallest (for the page windows' menus), and
+// decoding every size, up to the largest, would slow it.
 class LazyIconEngine final : public QIconEngine {
 public:
     QIconEngine* clone() const override { return new LazyIconEngine; }

@@ -5,7 +5,7 @@ namespace stavemere {
 void LoadHoverColours(Lore& lore) {
     // Gold yellow, Ice the system grey-text colour, Jade green, Spirit red, Stone black.
     lore.HoverColours[0] = 0x0000FFFF;
-    lore.HoverColours[1] = 0x80000011;
+    lore.HoverColours[1] = systemcolours::GreyText;
     lore.HoverColours[2] = 0x0000FF00;
     lore.HoverColours[3] = 0x000000FF;
     lore.HoverColours[4] = 0x00000000;

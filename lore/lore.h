@@ -21,9 +21,25 @@ inline constexpr StoneType StoneNotChosen = 5;
 using SpreadType = std::int32_t;
 inline constexpr int SpreadCount = 5;
 inline constexpr SpreadType SpreadNotChosen = 5;
+namespace spreads {
+inline constexpr SpreadType Cross = 0;
+inline constexpr SpreadType Diamond = 1;
+inline constexpr SpreadType Fork = 2;
+inline constexpr SpreadType Norn = 3;
+inline constexpr SpreadType Single = 4;
+} // namespace spreads
 
-// Colours as 0x00BBGGRR; 0x800000nn names system colour nn.
+// Colours as 0x00BBGGRR; with SystemColourFlag set, the low byte numbers one of the desktop's
+// own colours instead.
 using ColourValue = std::uint32_t;
+inline constexpr ColourValue SystemColourFlag = 0x80000000;
+// The desktop's colours that the design uses.
+namespace systemcolours {
+inline constexpr ColourValue ScrollBars = SystemColourFlag | 0x00;
+inline constexpr ColourValue WindowBackground = SystemColourFlag | 0x05;
+inline constexpr ColourValue WindowText = SystemColourFlag | 0x08;
+inline constexpr ColourValue GreyText = SystemColourFlag | 0x11;
+} // namespace systemcolours
 
 using RuneTexts = IndexedTable<std::u16string_view, 1, RuneCount>;
 using SpreadTexts = IndexedTable<std::u16string_view, 0, SpreadCount>;

@@ -1,4 +1,5 @@
 #include "lore/lore.h"
+#include "lore/statictext.h"
 
 #include <algorithm>
 #include <array>
@@ -8,23 +9,8 @@
 namespace stavemere {
 namespace {
 
-// Every text is a static array with its length checked at compile time, so a slip while
-// editing the wording fails the build instead of shifting what the reading shows.
-template <std::size_t N> constexpr std::u16string_view text(const char16_t (&s)[N]) {
-    return {s, N - 1};
-}
-template <std::size_t N> constexpr std::u16string_view text(const std::array<char16_t, N>& s) {
-    return {s.data(), N - 1};
-}
-
-// Joins literals into one array at compile time, so a composite text is a single piece of
-// static storage like every other text.
-template <std::size_t... N> constexpr auto join(const char16_t (&... pieces)[N]) {
-    std::array<char16_t, (N + ...) - sizeof...(N) + 1> out{};
-    auto at = out.begin();
-    ((at = std::copy_n(pieces, N - 1, at)), ...);
-    return out;
-}
+using statictext::join;
+using statictext::text;
 
 // 1 Algiz
 constexpr char16_t AlgizUpright[] =

@@ -1,5 +1,6 @@
 #include "lore/lore.h"
 #include "lore/spreadslots.h"
+#include "lore/statictext.h"
 
 #include <algorithm>
 #include <array>
@@ -9,9 +10,7 @@
 namespace stavemere {
 namespace {
 
-template <std::size_t N> constexpr std::u16string_view text(const char16_t (&s)[N]) {
-    return {s, N - 1};
-}
+using statictext::text;
 
 // Each description names the positions in the order the querent reads the layout, which is not
 // the casting order below; the report quotes it as written.
@@ -63,11 +62,11 @@ constexpr std::array<GridSlot, 1> SingleSlots{4};
 } // namespace
 
 void LoadSpreadNames(Lore& lore) {
-    lore.SpreadNames[0] = u"Cross";
-    lore.SpreadNames[1] = u"Diamond";
-    lore.SpreadNames[2] = u"Fork";
-    lore.SpreadNames[3] = u"Norn";
-    lore.SpreadNames[4] = u"Single";
+    lore.SpreadNames[spreads::Cross] = u"Cross";
+    lore.SpreadNames[spreads::Diamond] = u"Diamond";
+    lore.SpreadNames[spreads::Fork] = u"Fork";
+    lore.SpreadNames[spreads::Norn] = u"Norn";
+    lore.SpreadNames[spreads::Single] = u"Single";
 }
 
 void LoadSpreadDescriptions(Lore& lore) {
@@ -77,15 +76,15 @@ void LoadSpreadDescriptions(Lore& lore) {
 
 std::span<const GridSlot> SpreadSlots(SpreadType spread) {
     switch (spread) {
-    case 0:
+    case spreads::Cross:
         return CrossSlots;
-    case 1:
+    case spreads::Diamond:
         return DiamondSlots;
-    case 2:
+    case spreads::Fork:
         return ForkSlots;
-    case 3:
+    case spreads::Norn:
         return NornSlots;
-    case 4:
+    case spreads::Single:
         return SingleSlots;
     default:
         return {};

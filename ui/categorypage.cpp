@@ -1,16 +1,17 @@
 #include "ui/categorypage.h"
 
-#include "app/colours.h"
 #include "app/formcontext.h"
 #include "app/frameview.h"
-#include "app/linklabel.h"
-#include "app/text.h"
 #include "app/webpages.h"
 #include "app/wizardstate.h"
 #include "art/artpaths.h"
 #include "art/artpictures.h"
 #include "ui/categoryframe.h"
-#include "ui/controls.h"
+#include "ui/pagetexts.h"
+#include "widgets/colours.h"
+#include "widgets/controls.h"
+#include "widgets/linklabel.h"
+#include "widgets/text.h"
 
 #include <QLabel>
 #include <algorithm>
@@ -18,8 +19,6 @@
 namespace stavemere {
 
 namespace {
-constexpr int FirstStepLabel = 3;
-
 // The nearest category straight to the given side, on the same row or in the same column.
 CategoryFrame* Neighbour(const std::array<CategoryFrame*, CategoryCount>& all,
                          const CategoryFrame* from, Qt::Key arrow) {
@@ -65,16 +64,16 @@ CategoryPage::CategoryPage(FormContext& context, const CategoryPageDesign& desig
 }
 
 void CategoryPage::BuildControls() {
-    const auto& controls = m_design.controls;
-    m_label1 = MakeAdvertLabel(this, controls[Label1]);
+    const CategoryControls& controls = m_design.controls;
+    m_label1 = MakeAdvertLabel(this, controls.Label1, ToQString(pagetexts::ForumAdvert));
     m_label1->setAttribute(Qt::WA_NoMousePropagation);
     connect(m_label1, &LinkLabel::clicked, this, &CategoryPage::Label1_Click);
 
-    QGroupBox* instructionFrame = MakeFrame(this, controls[InstructionFrame]);
+    QGroupBox* instructionFrame = MakeFrame(this, controls.instructionFrame);
     instructionFrame->setAccessibleName(instructionFrame->title());
     instructionFrame->setAttribute(Qt::WA_NoMousePropagation);
     auto* label2 =
-        Place(new QLabel(ToQString(m_design.instruction), instructionFrame), controls[Label2]);
+        Place(new QLabel(ToQString(m_design.instruction), instructionFrame), controls.Label2);
     label2->setAccessibleName(label2->text().simplified());
     label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label2->setWordWrap(true);
@@ -84,7 +83,7 @@ void CategoryPage::BuildControls() {
         BuildCategory(i);
     LinkKeyboardOrder();
 
-    m_picture1 = Place(new QLabel(this), controls[Picture1]);
+    m_picture1 = Place(new QLabel(this), controls.Picture1);
     m_picture1->setAccessibleName(QStringLiteral("Hand pointer"));
     m_picture1->setPixmap(art::LoadPicture(art::HandCursorFile()));
     m_picture1->setAttribute(Qt::WA_NoMousePropagation);
@@ -92,22 +91,23 @@ void CategoryPage::BuildControls() {
 }
 
 void CategoryPage::BuildCategory(int index) {
-    const auto& controls = m_design.controls;
-    const QString info = ToQString(m_design.infoTexts[std::size_t(index)]);
+    const CategoryControls& controls = m_design.controls;
+    const auto i = std::size_t(index);
+    const QString info = ToQString(m_design.infoTexts[i]);
 
-    auto* frame = Place(new CategoryFrame(index, this), controls[FirstFrame + index]);
+    auto* frame = Place(new CategoryFrame(index, this), controls.frames[i]);
     StyleAsFrame(frame);
     frame->setAccessibleName(frame->title());
     frame->setAccessibleDescription(info);
 
-    QLabel* picture = Place(frame->picCatagory(), controls[FirstPicture + index]);
+    QLabel* picture = Place(frame->picCatagory(), controls.picCatagory[i]);
     picture->setAccessibleName(frame->title());
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setAutoFillBackground(true);
     SetBackgroundColour(picture, Qt::white);
     picture->setPixmap(m_design.picture(index));
 
-    QLabel* text = Place(frame->lblInfo(), controls[FirstInfo + index]);
+    QLabel* text = Place(frame->lblInfo(), controls.lblInfo[i]);
     text->setText(info);
     text->setAccessibleName(info);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -147,7 +147,7 @@ void CategoryPage::ArrangeStep() {
     for (QWidget* control : findChildren<QWidget*>())
         if (control != m_label1)
             control->setCursor(art::HandCursor());
-    Context().frame.SetStepLabelsVisible(FirstStepLabel, m_design.lastStepLabel, true);
+    Context().frame.ShowTrailTo(Self());
 }
 
 void CategoryPage::mouseMoveEvent(QMouseEvent* event) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/controltable.h"
 #include "app/form.h"
 #include "app/formid.h"
+#include "widgets/controltable.h"
 
 #include <QPixmap>
 #include <array>
@@ -16,31 +16,29 @@ class CategoryFrame;
 class LinkLabel;
 
 inline constexpr int CategoryCount = 5;
-// The rows of a selection page's control table: the advertisement, the instruction frame and
-// its text, the hidden hand picture, then per category its frame, its picture and its
-// description (which sit inside the frame). Row FirstFrame + i belongs to category i.
-enum CategoryControl {
-    Label1,
-    InstructionFrame,
-    Label2,
-    Picture1,
-    FirstFrame,
-    FirstPicture = FirstFrame + CategoryCount,
-    FirstInfo = FirstPicture + CategoryCount,
-    CategoryControlCount = FirstInfo + CategoryCount
+// A selection page's controls: the advertisement, the instruction frame and its text, the
+// hidden hand picture, then per category its frame, its picture and its description (which sit
+// inside the frame). Entry i of each of the last three belongs to category i.
+struct CategoryControls {
+    ControlDesign Label1;
+    ControlDesign instructionFrame;
+    ControlDesign Label2;
+    ControlDesign Picture1;
+    std::array<ControlDesign, CategoryCount> frames;
+    std::array<ControlDesign, CategoryCount> picCatagory;
+    std::array<ControlDesign, CategoryCount> lblInfo;
 };
 
 // Everything in which the two selection pages differ.
 struct CategoryPageDesign {
     const char* formName;
     const char* accessibleName;
-    std::array<ControlDesign, CategoryControlCount> controls;
+    CategoryControls controls;
     std::u16string_view instruction;
     std::array<std::u16string_view, CategoryCount> infoTexts;
     QPixmap (*picture)(int index);
     bool infoOpaque;      // descriptions drawn on their own white background
     bool infoHoverColour; // the hovered description takes its lore hover colour as background
-    int lastStepLabel;    // the step bar is shown from label 3 up to this one
 };
 
 // The frame caption and the advertisement both pages share.

@@ -1,13 +1,13 @@
 #include "ui/frmall.h"
 
-#include "app/controltable.h"
 #include "app/formcontext.h"
 #include "app/frameview.h"
-#include "app/twips.h"
 #include "app/wizardstate.h"
 #include "art/stonepictures.h"
 #include "reading/runereference.h"
 #include "ui/richtextbox.h"
+#include "widgets/controltable.h"
+#include "widgets/twips.h"
 
 #include <QScrollBar>
 #include <QTextEdit>

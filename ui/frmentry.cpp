@@ -1,16 +1,18 @@
 #include "ui/frmentry.h"
 
-#include "app/colours.h"
-#include "app/controltable.h"
 #include "app/formcontext.h"
 #include "app/frameview.h"
-#include "app/linklabel.h"
-#include "app/twips.h"
 #include "app/webpages.h"
 #include "app/wizardstate.h"
-#include "ui/controls.h"
-#include "ui/entryfields.h"
-#include "ui/optiongroup.h"
+#include "ui/pagetexts.h"
+#include "widgets/colours.h"
+#include "widgets/controls.h"
+#include "widgets/controltable.h"
+#include "widgets/entryfields.h"
+#include "widgets/linklabel.h"
+#include "widgets/optiongroup.h"
+#include "widgets/text.h"
+#include "widgets/twips.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -37,52 +39,60 @@ constexpr FontSpec ControlFont{8.25};
 
 // The page's controls, in the design's order; the options' index in their group is the value
 // they give the stone type or the spread. Places inside a frame are relative to it.
-enum Control {
-    Label1,
-    Frame1,
-    txtName,
-    cboDate,
-    cboMonth,
-    cboYear,
-    Frame2,
-    txtQuestion,
-    Frame3_0,
-    optRune0,
-    Frame3_1 = optRune0 + frmEntry::OptionCount,
-    optSpread0,
-    Command2 = optSpread0 + frmEntry::OptionCount,
-    Command1,
-    cmdNext,
-    ControlCount
+struct EntryControls {
+    ControlDesign Label1;
+    ControlDesign Frame1;
+    ControlDesign txtName;
+    ControlDesign cboDate;
+    ControlDesign cboMonth;
+    ControlDesign cboYear;
+    ControlDesign Frame2;
+    ControlDesign txtQuestion;
+    ControlDesign Frame3_0;
+    std::array<ControlDesign, frmEntry::OptionCount> optRune;
+    ControlDesign Frame3_1;
+    std::array<ControlDesign, frmEntry::OptionCount> optSpread;
+    ControlDesign Command2;
+    ControlDesign Command1;
+    ControlDesign cmdNext;
 };
 
-constexpr std::array<ControlDesign, ControlCount> Controls{{
-    {"Label1", Link, {652, 180, 6690, 465}, AdvertFont},
-    {"Frame1", Frame, {300, 990, 7485, 1215}, CaptionFont, "Name && Date Of Birth Of Person"},
-    {"txtName", TextBox, {90, 270, 7245, 315}, ControlFont},
-    {"cboDate", List, {1830, 750, 1065, 315}, ControlFont},
-    {"cboMonth", List, {3030, 750, 1935, 315}, ControlFont},
-    {"cboYear", List, {5130, 750, 2235, 315}, ControlFont},
-    {"Frame2", Frame, {300, 2370, 7485, 1665}, CaptionFont, "Question that needs to be answered"},
-    {"txtQuestion", TextBox, {150, 270, 7215, 1245}, ControlFont},
-    {"Frame3_0", Frame, {300, 4200, 7485, 795}, CaptionFont, "Type Of Rune"},
-    {"optRune0", Option, {180, 300, 795, 345}, ControlFont, "Gold"},
-    {"optRune1", Option, {1260, 315, 585, 315}, ControlFont, "Ice"},
-    {"optRune2", Option, {2400, 300, 735, 345}, ControlFont, "Jade"},
-    {"optRune3", Option, {3510, 300, 795, 345}, ControlFont, "Spirit"},
-    {"optRune4", Option, {4740, 300, 795, 345}, ControlFont, "Stone"},
-    {"optRune5", Option, {5940, 345, 1335, 255}, ControlFont, "Select Later"},
-    {"Frame3_1", Frame, {300, 5160, 7485, 795}, CaptionFont, "Type Of  Spread"},
-    {"optSpread0", Option, {180, 360, 885, 195}, ControlFont, "Cross"},
-    {"optSpread1", Option, {1260, 360, 1065, 195}, ControlFont, "Diamond"},
-    {"optSpread2", Option, {2430, 360, 735, 195}, ControlFont, "Fork"},
-    {"optSpread3", Option, {3510, 360, 705, 195}, ControlFont, "Norn"},
-    {"optSpread4", Option, {4740, 360, 915, 195}, ControlFont, "Single"},
-    {"optSpread5", Option, {5940, 360, 1365, 195}, ControlFont, "Select Later"},
-    {"Command2", Button, {3870, 6150, 1245, 405}, ControlFont, "Exit"},
-    {"Command1", Button, {5205, 6150, 1245, 405}, ControlFont, "Reset"},
-    {"cmdNext", Button, {6540, 6150, 1245, 405}, ControlFont, "&Next"},
-}};
+constexpr EntryControls Controls{
+    .Label1 = {"Label1", Link, {652, 180, 6690, 465}, AdvertFont},
+    .Frame1 =
+        {"Frame1", Frame, {300, 990, 7485, 1215}, CaptionFont, "Name && Date Of Birth Of Person"},
+    .txtName = {"txtName", TextBox, {90, 270, 7245, 315}, ControlFont},
+    .cboDate = {"cboDate", List, {1830, 750, 1065, 315}, ControlFont},
+    .cboMonth = {"cboMonth", List, {3030, 750, 1935, 315}, ControlFont},
+    .cboYear = {"cboYear", List, {5130, 750, 2235, 315}, ControlFont},
+    .Frame2 = {"Frame2",
+               Frame,
+               {300, 2370, 7485, 1665},
+               CaptionFont,
+               "Question that needs to be answered"},
+    .txtQuestion = {"txtQuestion", TextBox, {150, 270, 7215, 1245}, ControlFont},
+    .Frame3_0 = {"Frame3_0", Frame, {300, 4200, 7485, 795}, CaptionFont, "Type Of Rune"},
+    .optRune = {{
+        {"optRune0", Option, {180, 300, 795, 345}, ControlFont, "Gold"},
+        {"optRune1", Option, {1260, 315, 585, 315}, ControlFont, "Ice"},
+        {"optRune2", Option, {2400, 300, 735, 345}, ControlFont, "Jade"},
+        {"optRune3", Option, {3510, 300, 795, 345}, ControlFont, "Spirit"},
+        {"optRune4", Option, {4740, 300, 795, 345}, ControlFont, "Stone"},
+        {"optRune5", Option, {5940, 345, 1335, 255}, ControlFont, "Select Later"},
+    }},
+    .Frame3_1 = {"Frame3_1", Frame, {300, 5160, 7485, 795}, CaptionFont, "Type Of  Spread"},
+    .optSpread = {{
+        {"optSpread0", Option, {180, 360, 885, 195}, ControlFont, "Cross"},
+        {"optSpread1", Option, {1260, 360, 1065, 195}, ControlFont, "Diamond"},
+        {"optSpread2", Option, {2430, 360, 735, 195}, ControlFont, "Fork"},
+        {"optSpread3", Option, {3510, 360, 705, 195}, ControlFont, "Norn"},
+        {"optSpread4", Option, {4740, 360, 915, 195}, ControlFont, "Single"},
+        {"optSpread5", Option, {5940, 360, 1365, 195}, ControlFont, "Select Later"},
+    }},
+    .Command2 = {"Command2", Button, {3870, 6150, 1245, 405}, ControlFont, "Exit"},
+    .Command1 = {"Command1", Button, {5205, 6150, 1245, 405}, ControlFont, "Reset"},
+    .cmdNext = {"cmdNext", Button, {6540, 6150, 1245, 405}, ControlFont, "&Next"},
+};
 
 // A blank stands where the sign of a number would go.
 QString NumberText(int number) {
@@ -99,11 +109,12 @@ void MakeTallEnoughForItsCircle(QRadioButton& button) {
         button.setGeometry(button.geometry().adjusted(0, -missing / 2, 0, missing - missing / 2));
 }
 
-// The group's options, from the table's rows that follow its frame.
-std::array<QRadioButton*, frmEntry::OptionCount> MakeOptions(QGroupBox* frame, Control first) {
+// A group of options, one a row of `options`, in the order along its frame.
+std::array<QRadioButton*, frmEntry::OptionCount>
+MakeOptions(QGroupBox* frame, const std::array<ControlDesign, frmEntry::OptionCount>& options) {
     std::array<QRadioButton*, frmEntry::OptionCount> buttons{};
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        auto* button = Place(new QRadioButton(frame), Controls[first + i]);
+        auto* button = Place(new QRadioButton(frame), options[i]);
         MakeTallEnoughForItsCircle(*button);
         button->setAutoFillBackground(true);
         SetBackgroundColour(button, Qt::white);
@@ -113,8 +124,8 @@ std::array<QRadioButton*, frmEntry::OptionCount> MakeOptions(QGroupBox* frame, C
     return buttons;
 }
 
-QComboBox* MakeList(QGroupBox* frame, Control control) {
-    auto* list = Place(new DateList(DesignFont(*Controls[control].font), frame), Controls[control]);
+QComboBox* MakeList(QGroupBox* frame, const ControlDesign& design) {
+    auto* list = Place(new DateList(DesignFont(*design.font), frame), design);
     list->setEditable(false);
     return list;
 }
@@ -127,25 +138,25 @@ frmEntry::frmEntry(FormContext& context) : Form(context) {
 }
 
 void frmEntry::BuildControls() {
-    m_label1 = MakeAdvertLabel(this, Controls[Label1]);
+    m_label1 = MakeAdvertLabel(this, Controls.Label1, ToQString(pagetexts::ForumAdvert));
     connect(m_label1, &LinkLabel::clicked, this, &frmEntry::Label1_Click);
 
-    QGroupBox* frame1 = MakeFrame(this, Controls[Frame1]);
-    m_txtName = Place(new NameBox(NamePlaceholder, frame1), Controls[txtName]);
+    QGroupBox* frame1 = MakeFrame(this, Controls.Frame1);
+    m_txtName = Place(new NameBox(NamePlaceholder, frame1), Controls.txtName);
     m_txtName->setAccessibleName(QStringLiteral("Name"));
     // Whatever is pasted is kept whole; the line edit would otherwise cut it at 32,767.
     m_txtName->setMaxLength(std::numeric_limits<int>::max());
     connect(m_txtName, &NameBox::gotFocus, this, &frmEntry::txtName_GotFocus);
     connect(m_txtName, &NameBox::keyDown, this, &frmEntry::txtName_KeyDown);
-    m_cboDate = MakeList(frame1, cboDate);
+    m_cboDate = MakeList(frame1, Controls.cboDate);
     m_cboDate->setAccessibleName(QStringLiteral("Day of birth"));
-    m_cboMonth = MakeList(frame1, cboMonth);
+    m_cboMonth = MakeList(frame1, Controls.cboMonth);
     m_cboMonth->setAccessibleName(QStringLiteral("Month of birth"));
-    m_cboYear = MakeList(frame1, cboYear);
+    m_cboYear = MakeList(frame1, Controls.cboYear);
     m_cboYear->setAccessibleName(QStringLiteral("Year of birth"));
 
-    QGroupBox* frame2 = MakeFrame(this, Controls[Frame2]);
-    m_txtQuestion = Place(new QuestionBox(frame2), Controls[txtQuestion]);
+    QGroupBox* frame2 = MakeFrame(this, Controls.Frame2);
+    m_txtQuestion = Place(new QuestionBox(frame2), Controls.txtQuestion);
     m_txtQuestion->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     KeepFrameWhole(m_txtQuestion);
     m_txtQuestion->setTabChangesFocus(true);
@@ -153,8 +164,8 @@ void frmEntry::BuildControls() {
     m_txtQuestion->setText(QuestionPlaceholder);
     connect(m_txtQuestion, &QuestionBox::gotFocus, this, &frmEntry::txtQuestion_GotFocus);
 
-    m_optRune = MakeOptions(MakeFrame(this, Controls[Frame3_0]), optRune0);
-    m_optSpread = MakeOptions(MakeFrame(this, Controls[Frame3_1]), optSpread0);
+    m_optRune = MakeOptions(MakeFrame(this, Controls.Frame3_0), Controls.optRune);
+    m_optSpread = MakeOptions(MakeFrame(this, Controls.Frame3_1), Controls.optSpread);
     for (int i = 0; i < OptionCount; ++i) {
         connect(m_optRune[std::size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
@@ -166,9 +177,9 @@ void frmEntry::BuildControls() {
         });
     }
 
-    m_command2 = MakeButton(this, Controls[Command2]);
-    m_command1 = MakeButton(this, Controls[Command1]);
-    m_cmdNext = MakeButton(this, Controls[cmdNext]);
+    m_command2 = MakeButton(this, Controls.Command2);
+    m_command1 = MakeButton(this, Controls.Command1);
+    m_cmdNext = MakeButton(this, Controls.cmdNext);
     connect(m_command2, &QPushButton::clicked, this, &frmEntry::Command2_Click);
     connect(m_command1, &QPushButton::clicked, this, &frmEntry::Command1_Click);
     connect(m_cmdNext, &QPushButton::clicked, this, &frmEntry::cmdNext_Click);
@@ -200,7 +211,7 @@ void frmEntry::ArrangeStep() {
         m_cboYear->addItem(NumberText(year));
     SelectDefaultDate();
 
-    Context().frame.SetStepLabelsVisible(3, 8, false);
+    Context().frame.ShowTrailTo(FormId::Entry);
 }
 
 // Both choices back to "Select Later"; the options' click handlers store it too.

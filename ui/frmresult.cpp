@@ -1,13 +1,8 @@
 #include "ui/frmresult.h"
 
-#include "app/colours.h"
-#include "app/controltable.h"
 #include "app/donatebox.h"
-#include "app/fonts.h"
 #include "app/formcontext.h"
 #include "app/frameview.h"
-#include "app/linklabel.h"
-#include "app/text.h"
 #include "app/webpages.h"
 #include "app/wizardstate.h"
 #include "art/artpaths.h"
@@ -15,8 +10,14 @@
 #include "art/stonepictures.h"
 #include "reading/randomsource.h"
 #include "reading/readingreport.h"
-#include "ui/controls.h"
+#include "ui/pagetexts.h"
 #include "ui/richtextbox.h"
+#include "widgets/colours.h"
+#include "widgets/controls.h"
+#include "widgets/controltable.h"
+#include "widgets/fonts.h"
+#include "widgets/linklabel.h"
+#include "widgets/text.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -31,51 +32,68 @@ namespace {
 using enum ControlKind;
 
 constexpr FontSpec ButtonFont{9};
+constexpr FontSpec SlotLabelFont{8.25, true};
 
-enum Control { Picture1, RichTextBox1, Label1, Check1, Command3, Command1, ControlCount };
-
-constexpr std::array<ControlDesign, ControlCount> Controls{{
-    {"Picture1", Box, {240, 30, 5085, 6825}},
-    {"RichTextBox1", TextBox, {5460, 960, 5625, 5355}, FontSpec{12}},
-    {"Label1", Link, {5700, 90, 4920, 765}, FontSpec{9.75, true, true}},
-    {"Check1", Button, {6570, 6420, 1305, 405}, FontSpec{9, true}},
-    {"Command3", Button, {8175, 6420, 1305, 405}, ButtonFont, "Exit"},
-    {"Command1", Button, {9780, 6420, 1305, 405}, ButtonFont, "Start Again"},
-}};
-
-// Left, Top of each slot's box in its container; Left, Top of the name label and Top of the
-// facing label within the box. Slot 5 sits off its grid point by design.
-struct SlotPlace {
-    int boxLeft, boxTop;
-    int nameLeft, nameTop;
-    int facingTop;
+// One slot of the spread's three-by-three grid: the stone's picture, placed in the grid's
+// container, and over it the stone's name and its facing.
+struct SlotControls {
+    ControlDesign picResult;
+    ControlDesign lblStoneName;
+    ControlDesign lblFacing;
 };
 
-constexpr std::array<SlotPlace, GridSlotCount> SlotPlaces{{
-    {0, 0, 435, 2040, 1800},
-    {1695, 0, 465, 2040, 1800},
-    {3390, 0, 435, 2040, 1800},
-    {0, 2250, 465, 2070, 1830},
-    {1695, 2250, 435, 2070, 1830},
-    {3360, 2310, 435, 1950, 1710},
-    {0, 4500, 465, 2070, 1830},
-    {1695, 4500, 465, 2070, 1830},
-    {3390, 4500, 465, 2070, 1830},
-}};
+struct ResultControls {
+    ControlDesign Picture1;
+    std::array<SlotControls, GridSlotCount> grid; // row by row; slot 5 sits off its grid point
+    ControlDesign RichTextBox1;
+    ControlDesign Label1;
+    ControlDesign Check1;
+    ControlDesign Command3;
+    ControlDesign Command1;
+};
 
-constexpr int SlotWidth = 1695;
-constexpr int SlotHeight = 2265;
-constexpr int NameWidth = 825;
-constexpr int FacingWidth = 1140;
-constexpr int LabelHeight = 195;
-constexpr FontSpec SlotLabelFont{8.25, true};
+constexpr ResultControls Controls{
+    .Picture1 = {"Picture1", Box, {240, 30, 5085, 6825}},
+    .grid = {{
+        {{"picResult0", Picture, {0, 0, 1695, 2265}},
+         {"lblStoneName0", Label, {435, 2040, 825, 195}, SlotLabelFont},
+         {"lblFacing0", Label, {435, 1800, 1140, 195}, SlotLabelFont}},
+        {{"picResult1", Picture, {1695, 0, 1695, 2265}},
+         {"lblStoneName1", Label, {465, 2040, 825, 195}, SlotLabelFont},
+         {"lblFacing1", Label, {465, 1800, 1140, 195}, SlotLabelFont}},
+        {{"picResult2", Picture, {3390, 0, 1695, 2265}},
+         {"lblStoneName2", Label, {435, 2040, 825, 195}, SlotLabelFont},
+         {"lblFacing2", Label, {435, 1800, 1140, 195}, SlotLabelFont}},
+        {{"picResult3", Picture, {0, 2250, 1695, 2265}},
+         {"lblStoneName3", Label, {465, 2070, 825, 195}, SlotLabelFont},
+         {"lblFacing3", Label, {465, 1830, 1140, 195}, SlotLabelFont}},
+        {{"picResult4", Picture, {1695, 2250, 1695, 2265}},
+         {"lblStoneName4", Label, {435, 2070, 825, 195}, SlotLabelFont},
+         {"lblFacing4", Label, {435, 1830, 1140, 195}, SlotLabelFont}},
+        {{"picResult5", Picture, {3360, 2310, 1695, 2265}},
+         {"lblStoneName5", Label, {435, 1950, 825, 195}, SlotLabelFont},
+         {"lblFacing5", Label, {435, 1710, 1140, 195}, SlotLabelFont}},
+        {{"picResult6", Picture, {0, 4500, 1695, 2265}},
+         {"lblStoneName6", Label, {465, 2070, 825, 195}, SlotLabelFont},
+         {"lblFacing6", Label, {465, 1830, 1140, 195}, SlotLabelFont}},
+        {{"picResult7", Picture, {1695, 4500, 1695, 2265}},
+         {"lblStoneName7", Label, {465, 2070, 825, 195}, SlotLabelFont},
+         {"lblFacing7", Label, {465, 1830, 1140, 195}, SlotLabelFont}},
+        {{"picResult8", Picture, {3390, 4500, 1695, 2265}},
+         {"lblStoneName8", Label, {465, 2070, 825, 195}, SlotLabelFont},
+         {"lblFacing8", Label, {465, 1830, 1140, 195}, SlotLabelFont}},
+    }},
+    .RichTextBox1 = {"RichTextBox1", TextBox, {5460, 960, 5625, 5355}, FontSpec{12}},
+    .Label1 = {"Label1", Link, {5700, 90, 4920, 765}, FontSpec{9.75, true, true}},
+    .Check1 = {"Check1", Button, {6570, 6420, 1305, 405}, FontSpec{9, true}},
+    .Command3 = {"Command3", Button, {8175, 6420, 1305, 405}, ButtonFont, "Exit"},
+    .Command1 = {"Command1", Button, {9780, 6420, 1305, 405}, ButtonFont, "Start Again"},
+};
 
 // The labels lie over the stone picture at their design size; their black shows only behind a
 // caption, so a slot not yet cast shows its blank card alone.
-QLabel* MakeSlotLabel(QWidget* box, const QString& name, const QColor& text, bool visible) {
-    auto* label = new QLabel(box);
-    label->setObjectName(name);
-    label->setFont(DesignFont(SlotLabelFont));
+QLabel* MakeSlotLabel(QWidget* box, const ControlDesign& design, const QColor& text, bool visible) {
+    auto* label = Place(new QLabel(box), design);
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, Qt::black);
     palette.setColor(QPalette::WindowText, text);
@@ -113,9 +131,9 @@ frmResult::frmResult(FormContext& context) : Form(context) {
 frmResult::~frmResult() = default;
 
 void frmResult::BuildControls() {
-    BuildSlots(Place(new QWidget(this), Controls[Picture1]));
+    BuildSlots(Place(new QWidget(this), Controls.Picture1));
 
-    m_richTextBox1 = Place(new QTextEdit(this), Controls[Control::RichTextBox1]);
+    m_richTextBox1 = Place(new QTextEdit(this), Controls.RichTextBox1);
     m_richTextBox1->setAccessibleName(QStringLiteral("Reading"));
     m_richTextBox1->setReadOnly(true);
     // Selectable for copying, but no caret: the keys scroll the reading instead.
@@ -125,14 +143,14 @@ void frmResult::BuildControls() {
     m_richTextBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_box = std::make_unique<RichTextBox>(*m_richTextBox1, NoPicture);
 
-    LinkLabel* label1 = MakeAdvertLabel(this, Controls[Label1]);
+    LinkLabel* label1 = MakeAdvertLabel(this, Controls.Label1, ToQString(pagetexts::ForumAdvert));
     connect(label1, &LinkLabel::clicked, this, &frmResult::Label1_Click);
 
-    auto* donate = Place(new DonateBox(Context().web, this), Controls[Check1]);
+    auto* donate = Place(new DonateBox(Context().web, this), Controls.Check1);
     SetTextColour(donate, ColourFromValue(colours::Blue));
-    connect(MakeButton(this, Controls[Command3]), &QPushButton::clicked, this,
+    connect(MakeButton(this, Controls.Command3), &QPushButton::clicked, this,
             &frmResult::Command3_Click);
-    connect(MakeButton(this, Controls[Command1]), &QPushButton::clicked, this,
+    connect(MakeButton(this, Controls.Command1), &QPushButton::clicked, this,
             &frmResult::Command1_Click);
 }
 
@@ -140,23 +158,14 @@ void frmResult::BuildSlots(QWidget* container) {
     const QPixmap blankCard = art::LoadPicture(art::BlankCardFile());
     const QColor lightOrange(255, 192, 128);
     for (std::size_t i = 0; i < m_slots.size(); ++i) {
-        const SlotPlace& place = SlotPlaces[i];
+        const SlotControls& design = Controls.grid[i];
         Slot& slot = m_slots[i];
-        slot.picture = new QLabel(container);
-        slot.picture->setObjectName(QStringLiteral("picResult%1").arg(i));
-        slot.picture->setGeometry(
-            Px(TwipsRect{place.boxLeft, place.boxTop, SlotWidth, SlotHeight}));
+        slot.picture = Place(new QLabel(container), design.picResult);
         slot.picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         slot.picture->setPixmap(blankCard);
         slot.picture->hide();
-        slot.name =
-            MakeSlotLabel(slot.picture, QStringLiteral("lblStoneName%1").arg(i), Qt::white, false);
-        slot.name->setGeometry(
-            Px(TwipsRect{place.nameLeft, place.nameTop, NameWidth, LabelHeight}));
-        slot.facing =
-            MakeSlotLabel(slot.picture, QStringLiteral("lblFacing%1").arg(i), lightOrange, true);
-        slot.facing->setGeometry(
-            Px(TwipsRect{place.nameLeft, place.facingTop, FacingWidth, LabelHeight}));
+        slot.name = MakeSlotLabel(slot.picture, design.lblStoneName, Qt::white, false);
+        slot.facing = MakeSlotLabel(slot.picture, design.lblFacing, lightOrange, true);
     }
 }
 
@@ -172,7 +181,7 @@ void frmResult::Form_Load() {
 void frmResult::FitToFrame() {
     FrameView& frame = Context().frame;
     PlaceInClientArea(QRect(QPoint(0, 0), frame.ClientAreaSize()));
-    frame.SetStepLabelsVisible(3, 8, true);
+    frame.ShowTrailTo(FormId::Result);
     ShowSpreadSlots();
 }
 
@@ -183,7 +192,7 @@ void frmResult::ShowSpreadSlots() {
     for (GridSlot slot = 0; slot < GridSlotCount; ++slot) {
         QLabel* box = picResult(slot);
         box->setVisible(SlotInSpread(spread, slot));
-        if (spread == 2) // the Fork is laid higher than the grid
+        if (spread == spreads::Fork) // laid higher than the grid
             box->move(box->x(), box->y() - Px(ForkShiftTwips));
     }
 }

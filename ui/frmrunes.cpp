@@ -4,7 +4,7 @@
 #include "app/wizardstate.h"
 #include "art/artpaths.h"
 #include "art/artpictures.h"
-#include "lore/pagetexts.h"
+#include "ui/pagetexts.h"
 
 namespace stavemere {
 
@@ -21,33 +21,43 @@ constexpr FontSpec InfoFont{9.75};
 constexpr CategoryPageDesign Design{
     .formName = "frmRunes",
     .accessibleName = "Choose a stone type",
-    .controls = {{
-        {"Label1", Link, {540, 120, 6690, 465}, AdvertFont},
-        {"Frame1_5", Frame, {210, 780, 3705, 1815}, CategoryCaptionFont, "Select A Rune Type"},
-        {"Label2", Label, {90, 270, 3435, 1635}, FontSpec{9.75}},
-        {"Picture1", Picture, {120, 8160, 510, 510}},
-        {"Frame1_0", Frame, {4110, 2745, 3705, 1815}, CategoryCaptionFont, "Gold"},
-        {"Frame1_1", Frame, {210, 2745, 3705, 1815}, CategoryCaptionFont, "Ice"},
-        {"Frame1_2", Frame, {210, 4710, 3705, 1815}, CategoryCaptionFont, "Jade"},
-        {"Frame1_3", Frame, {4110, 4710, 3705, 1815}, CategoryCaptionFont, "Spirit"},
-        {"Frame1_4", Frame, {4110, 780, 3705, 1815}, CategoryCaptionFont, "Stone"},
-        {"picCatagory0", Picture, {150, 360, 945, 1260}},
-        {"picCatagory1", Picture, {60, 330, 945, 1260}},
-        {"picCatagory2", Picture, {30, 270, 945, 1260}},
-        {"picCatagory3", Picture, {180, 270, 945, 1260}},
-        {"picCatagory4", Picture, {90, 300, 945, 1260}},
-        {"lblInfo0", Label, {1140, 450, 2325, 1080}, InfoFont},
-        {"lblInfo1", Label, {1020, 240, 2535, 1470}, InfoFont},
-        {"lblInfo2", Label, {1110, 450, 2400, 1080}, InfoFont},
-        {"lblInfo3", Label, {1170, 330, 2340, 1230}, InfoFont},
-        {"lblInfo4", Label, {1200, 300, 2385, 1200}, InfoFont},
-    }},
+    .controls =
+        {
+            .Label1 = {"Label1", Link, {540, 120, 6690, 465}, AdvertFont},
+            .instructionFrame = {"Frame1_5",
+                                 Frame,
+                                 {210, 780, 3705, 1815},
+                                 CategoryCaptionFont,
+                                 "Select A Rune Type"},
+            .Label2 = {"Label2", Label, {90, 270, 3435, 1635}, FontSpec{9.75}},
+            .Picture1 = {"Picture1", Picture, {120, 8160, 510, 510}},
+            .frames = {{
+                {"Frame1_0", Frame, {4110, 2745, 3705, 1815}, CategoryCaptionFont, "Gold"},
+                {"Frame1_1", Frame, {210, 2745, 3705, 1815}, CategoryCaptionFont, "Ice"},
+                {"Frame1_2", Frame, {210, 4710, 3705, 1815}, CategoryCaptionFont, "Jade"},
+                {"Frame1_3", Frame, {4110, 4710, 3705, 1815}, CategoryCaptionFont, "Spirit"},
+                {"Frame1_4", Frame, {4110, 780, 3705, 1815}, CategoryCaptionFont, "Stone"},
+            }},
+            .picCatagory = {{
+                {"picCatagory0", Picture, {150, 360, 945, 1260}},
+                {"picCatagory1", Picture, {60, 330, 945, 1260}},
+                {"picCatagory2", Picture, {30, 270, 945, 1260}},
+                {"picCatagory3", Picture, {180, 270, 945, 1260}},
+                {"picCatagory4", Picture, {90, 300, 945, 1260}},
+            }},
+            .lblInfo = {{
+                {"lblInfo0", Label, {1140, 450, 2325, 1080}, InfoFont},
+                {"lblInfo1", Label, {1020, 240, 2535, 1470}, InfoFont},
+                {"lblInfo2", Label, {1110, 450, 2400, 1080}, InfoFont},
+                {"lblInfo3", Label, {1170, 330, 2340, 1230}, InfoFont},
+                {"lblInfo4", Label, {1200, 300, 2385, 1200}, InfoFont},
+            }},
+        },
     .instruction = pagetexts::StoneTypeInstruction,
     .infoTexts = pagetexts::StoneTypeInfo,
     .picture = StoneTypePicture,
     .infoOpaque = false,
     .infoHoverColour = true,
-    .lastStepLabel = 4,
 };
 } // namespace
 

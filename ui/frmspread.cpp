@@ -4,7 +4,7 @@
 #include "app/wizardstate.h"
 #include "art/artpaths.h"
 #include "art/artpictures.h"
-#include "lore/pagetexts.h"
+#include "ui/pagetexts.h"
 
 namespace stavemere {
 
@@ -22,33 +22,40 @@ constexpr FontSpec InfoFont{9};
 constexpr CategoryPageDesign Design{
     .formName = "frmSpread",
     .accessibleName = "Choose a spread",
-    .controls = {{
-        {"Label1", Link, {540, 120, 6690, 465}, AdvertFont},
-        {"Frame2b", Frame, {210, 780, 3705, 1815}, CategoryCaptionFont, "Select A Spread"},
-        {"Label2", Label, {90, 210, 3435, 1395}, FontSpec{9.75}},
-        {"Picture1", Picture, {2040, 180, 510, 510}},
-        {"Frame2_0", Frame, {4110, 4710, 3705, 1815}, CategoryCaptionFont, "Cross"},
-        {"Frame2_1", Frame, {210, 4710, 3705, 1815}, CategoryCaptionFont, "Diamond"},
-        {"Frame2_2", Frame, {4110, 2745, 3705, 1815}, CategoryCaptionFont, "Fork"},
-        {"Frame2_3", Frame, {210, 2745, 3705, 1815}, CategoryCaptionFont, "Norn"},
-        {"Frame2_4", Frame, {4110, 780, 3705, 1815}, CategoryCaptionFont, "Single"},
-        {"picCatagory0", Picture, {150, 240, 945, 1260}},
-        {"picCatagory1", Picture, {120, 270, 945, 1260}},
-        {"picCatagory2", Picture, {60, 270, 945, 1260}},
-        {"picCatagory3", Picture, {90, 240, 945, 1260}},
-        {"picCatagory4", Picture, {120, 270, 945, 1260}},
-        {"lblInfo0", Label, {1170, 240, 2355, 1395}, InfoFont},
-        {"lblInfo1", Label, {1170, 600, 2145, 660}, InfoFont},
-        {"lblInfo2", Label, {1080, 630, 2445, 660}, InfoFont},
-        {"lblInfo3", Label, {1200, 360, 2325, 1140}, InfoFont},
-        {"lblInfo4", Label, {1200, 240, 2385, 1500}, InfoFont},
-    }},
+    .controls =
+        {
+            .Label1 = {"Label1", Link, {540, 120, 6690, 465}, AdvertFont},
+            .instructionFrame =
+                {"Frame2b", Frame, {210, 780, 3705, 1815}, CategoryCaptionFont, "Select A Spread"},
+            .Label2 = {"Label2", Label, {90, 210, 3435, 1395}, FontSpec{9.75}},
+            .Picture1 = {"Picture1", Picture, {2040, 180, 510, 510}},
+            .frames = {{
+                {"Frame2_0", Frame, {4110, 4710, 3705, 1815}, CategoryCaptionFont, "Cross"},
+                {"Frame2_1", Frame, {210, 4710, 3705, 1815}, CategoryCaptionFont, "Diamond"},
+                {"Frame2_2", Frame, {4110, 2745, 3705, 1815}, CategoryCaptionFont, "Fork"},
+                {"Frame2_3", Frame, {210, 2745, 3705, 1815}, CategoryCaptionFont, "Norn"},
+                {"Frame2_4", Frame, {4110, 780, 3705, 1815}, CategoryCaptionFont, "Single"},
+            }},
+            .picCatagory = {{
+                {"picCatagory0", Picture, {150, 240, 945, 1260}},
+                {"picCatagory1", Picture, {120, 270, 945, 1260}},
+                {"picCatagory2", Picture, {60, 270, 945, 1260}},
+                {"picCatagory3", Picture, {90, 240, 945, 1260}},
+                {"picCatagory4", Picture, {120, 270, 945, 1260}},
+            }},
+            .lblInfo = {{
+                {"lblInfo0", Label, {1170, 240, 2355, 1395}, InfoFont},
+                {"lblInfo1", Label, {1170, 600, 2145, 660}, InfoFont},
+                {"lblInfo2", Label, {1080, 630, 2445, 660}, InfoFont},
+                {"lblInfo3", Label, {1200, 360, 2325, 1140}, InfoFont},
+                {"lblInfo4", Label, {1200, 240, 2385, 1500}, InfoFont},
+            }},
+        },
     .instruction = pagetexts::SpreadInstruction,
     .infoTexts = pagetexts::SpreadInfo,
     .picture = SpreadPicture,
     .infoOpaque = true,
     .infoHoverColour = false,
-    .lastStepLabel = 6,
 };
 } // namespace
 

@@ -1,7 +1,7 @@
 #include "ui/richtextbox.h"
 
-#include "app/text.h"
-#include "app/twips.h"
+#include "widgets/text.h"
+#include "widgets/twips.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>

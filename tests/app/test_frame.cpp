@@ -100,7 +100,7 @@ private slots:
         TestProgram program;
         program.Start();
         StepBar& bar = program.Frame().picTop();
-        bar.SetLabelsVisible(3, 8, true);
+        bar.ShowTrailTo(FormId::Result);
         for (int i = 0; i < StepBar::LabelCount; ++i) {
             const QLabel* label = bar.lblScreenInfo(i);
             QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
@@ -110,6 +110,30 @@ private slots:
                          qPrintable(label->text()));
         }
         QVERIFY(bar.lblScreenInfo(8)->geometry().right() < bar.width());
+    }
+
+    // A step's trail ends at its name, whatever the bar showed before.
+    void stepBarShowsTheTrailToAStep_data() {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("trail");
+        const QString entry = QStringLiteral("Stavemere >> Enter Data");
+        QTest::newRow("entry") << int(FormId::Entry) << entry;
+        QTest::newRow("runes") << int(FormId::Runes) << entry + QStringLiteral(" >> Runes");
+        QTest::newRow("spread") << int(FormId::Spread)
+                                << entry + QStringLiteral(" >> Runes >> Spread");
+        QTest::newRow("result") << int(FormId::Result)
+                                << entry + QStringLiteral(" >> Runes >> Spread >> Result");
+    }
+    void stepBarShowsTheTrailToAStep() {
+        QFETCH(int, step);
+        QFETCH(QString, trail);
+        StepBar bar;
+        QCOMPARE(bar.VisibleTrail(), QStringLiteral("Stavemere >> Enter Data"));
+        for (FormId before : {FormId::Entry, FormId::Result}) {
+            bar.ShowTrailTo(before);
+            bar.ShowTrailTo(FormId(step));
+            QCOMPARE(bar.VisibleTrail(), trail);
+        }
     }
 
     void secondLoadKeepsPlaceAndShowsNoEntryPage() {
@@ -244,7 +268,7 @@ private slots:
         QPointer<Form> before = program.Windows().Loaded(FormId::Entry);
         auto* name = before->findChild<QLineEdit*>(QStringLiteral("txtName"));
         name->setText(QStringLiteral("Freya"));
-        program.Frame().picTop().SetLabelsVisible(3, 8, true);
+        program.Frame().picTop().ShowTrailTo(FormId::Result);
         const int reseeds = program.Random().Reseeds();
 
         program.Frame().Action(QStringLiteral("mnuRestart"))->trigger();

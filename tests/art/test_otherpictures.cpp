@@ -283,7 +283,8 @@ void TestOtherPictures::loadPictureKeepsTheLogicalSize() {
 
 void TestOtherPictures::unpackedPicturesAreTheDecodedOriginals_data() {
     QTest::addColumn<QString>("file");
-    for (const QString& file : {art::BannerFile(), art::HandCursorFile(), art::IconFile(16)})
+    for (const QString& file :
+         {art::BannerFile(), art::HandCursorFile(), art::IconFile(art::IconSizes.front())})
         QTest::newRow(qPrintable(file)) << file;
     for (const QString& file : {art::BannerFile(), art::HandCursorFile()})
         QTest::newRow(qPrintable(art::HiDpiFile(file))) << art::HiDpiFile(file);

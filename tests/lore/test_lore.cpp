@@ -1,32 +1,19 @@
 #include "lore/lore.h"
-#include "lore/pagetexts.h"
 #include "lore/spreadslots.h"
+#include "textchecks.h"
 
 #include <QList>
-#include <QRegularExpression>
 #include <QSet>
 #include <QString>
 #include <QTest>
 #include <string_view>
 
 using namespace stavemere;
+using stavemere::test::hasControl;
+using stavemere::test::qs;
+using stavemere::test::sentenceCount;
 
 namespace {
-
-QString qs(std::u16string_view text) {
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// A sentence ends at '.', '!' or '?' followed by a space or the end of the text; the texts use
-// no abbreviations, and "example.com" does not count.
-int sentenceCount(const QString& text) {
-    static const QRegularExpression end(QStringLiteral("[.!?](?= |$)"));
-    return static_cast<int>(text.count(end));
-}
-
-bool hasControl(const QString& text) {
-    return text.contains(u'\r') || text.contains(u'\n') || text.contains(u'\t');
-}
 
 constexpr char16_t Apostrophe = u'\u2019';
 
@@ -53,11 +40,6 @@ private slots:
     void spreads();
     void slotsOutsideSpreads();
     void loadingTwice();
-    void pageTexts_data();
-    void pageTexts();
-    void instructionTexts_data();
-    void instructionTexts();
-    void siteNamed();
 
 private:
     Lore m_lore;
@@ -271,78 +253,6 @@ void LoreTest::loadingTwice() {
     QVERIFY(sameTexts(fresh.SpreadDescriptions, m_lore.SpreadDescriptions));
     for (int i = 0; i < StoneTypeCount; ++i)
         QCOMPARE(fresh.HoverColours[i], m_lore.HoverColours[i]);
-}
-
-// Lengths are checked where the texts are written; here, that each text is the one its place
-// names (two spread texts have the same length) and reads as prose.
-void LoreTest::pageTexts_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("opening");
-    QTest::addColumn<int>("sentences");
-
-    namespace pt = pagetexts;
-    QTest::newRow("forum advert") << qs(pt::ForumAdvert) << "The friendliest rune forum" << 3;
-    QTest::newRow("Gold") << qs(pt::StoneTypeInfo[0]) << "Gold stones" << 1;
-    QTest::newRow("Ice") << qs(pt::StoneTypeInfo[1]) << "Ice stones" << 2;
-    QTest::newRow("Jade") << qs(pt::StoneTypeInfo[2]) << "Jade stones" << 1;
-    QTest::newRow("Spirit") << qs(pt::StoneTypeInfo[3]) << "Spirit stones" << 1;
-    QTest::newRow("Stone") << qs(pt::StoneTypeInfo[4]) << "Stone is" << 1;
-    QTest::newRow("Cross") << qs(pt::SpreadInfo[0]) << "The Cross" << 2;
-    QTest::newRow("Diamond") << qs(pt::SpreadInfo[1]) << "The Diamond" << 1;
-    QTest::newRow("Fork") << qs(pt::SpreadInfo[2]) << "The Fork" << 1;
-    QTest::newRow("Norn") << qs(pt::SpreadInfo[3]) << "The three Norns" << 1;
-    QTest::newRow("Single") << qs(pt::SpreadInfo[4]) << "The Single" << 2;
-    QTest::newRow("about") << qs(pt::AboutDescription) << "Stavemere is" << 4;
-}
-
-void LoreTest::pageTexts() {
-    QFETCH(QString, text);
-    QFETCH(QString, opening);
-    QFETCH(int, sentences);
-
-    QVERIFY2(text.startsWith(opening + u' '), qPrintable(text));
-    QCOMPARE(sentenceCount(text), sentences);
-    QVERIFY(!hasControl(text));
-    QVERIFY(!text.contains(QStringLiteral("  ")));
-}
-
-void LoreTest::instructionTexts_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("first");
-    QTest::addColumn<QString>("second");
-
-    QTest::newRow("stone type")
-        << qs(pagetexts::StoneTypeInstruction)
-        << "It is always best to select a stone that best represents your question type."
-        << "Click on the right type of stone to genrate reading using it.";
-    QTest::newRow("spread")
-        << qs(pagetexts::SpreadInstruction)
-        << "It is always best to select a spread that best represents your question type."
-        << "Click on the right type of spread to genrate reading using it.";
-}
-
-void LoreTest::instructionTexts() {
-    QFETCH(QString, text);
-    QFETCH(QString, first);
-    QFETCH(QString, second);
-
-    QCOMPARE(text, first + QString(67, u' ') + second);
-}
-
-void LoreTest::siteNamed() {
-    const QString site = QStringLiteral("example.com");
-    QVERIFY(qs(pagetexts::ForumAdvert).endsWith(QStringLiteral("Visit us at example.com!")));
-
-    const QString about = qs(pagetexts::AboutDescription);
-    QVERIFY(about.startsWith(QStringLiteral("Stavemere ")));
-    const QString lastSentence = about.mid(about.lastIndexOf(QStringLiteral(". ")) + 2);
-    QVERIFY(lastSentence.contains(site));
-    QCOMPARE(about.count(site), 1);
-
-    // The address is appended directly, so the prefix carries the separating space.
-    const QString prefix = qs(pagetexts::HomePageLinkPrefix);
-    QVERIFY(prefix.endsWith(u' '));
-    QVERIFY(!prefix.trimmed().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(LoreTest)

@@ -12,9 +12,9 @@
 #include "entrypage.h"
 #include "readingcheck.h"
 #include "testprogram.h"
-#include "ui/entryfields.h"
 #include "ui/frmentry.h"
 #include "ui/frmresult.h"
+#include "widgets/entryfields.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>

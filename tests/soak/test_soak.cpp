@@ -19,7 +19,6 @@
 // A failure prints the seed, the number of the failing action and the actions since the
 // program was last built; the same seed with that many actions replays it.
 #include "app/donatebox.h"
-#include "app/linklabel.h"
 #include "app/stepbar.h"
 #include "app/webpages.h"
 #include "readingcheck.h"
@@ -27,10 +26,11 @@
 #include "testprogram.h"
 #include "ui/categoryframe.h"
 #include "ui/categorypage.h"
-#include "ui/entryfields.h"
 #include "ui/frmabout.h"
 #include "ui/frmentry.h"
 #include "ui/frmresult.h"
+#include "widgets/entryfields.h"
+#include "widgets/linklabel.h"
 #include "wine.h"
 
 #include <QAbstractButton>

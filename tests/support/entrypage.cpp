@@ -1,7 +1,7 @@
 #include "entrypage.h"
 
-#include "ui/entryfields.h"
 #include "ui/frmentry.h"
+#include "widgets/entryfields.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "testprogram.h"
-#include "ui/entryfields.h"
 #include "ui/frmentry.h"
+#include "widgets/entryfields.h"
 
 class QComboBox;
 class QPushButton;

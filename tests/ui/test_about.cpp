@@ -1,12 +1,12 @@
 #include "app/donatebox.h"
 #include "app/webpages.h"
 #include "art/artpictures.h"
-#include "lore/pagetexts.h"
 #include "pagewalk.h"
 #include "testprogram.h"
-#include "ui/entryfields.h"
 #include "ui/frmabout.h"
 #include "ui/frmentry.h"
+#include "ui/pagetexts.h"
+#include "widgets/entryfields.h"
 
 #include <QAction>
 #include <QApplication>

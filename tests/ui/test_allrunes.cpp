@@ -1,10 +1,10 @@
 #include "app/stepbar.h"
-#include "app/twips.h"
 #include "art/stonepictures.h"
 #include "testprogram.h"
-#include "ui/entryfields.h"
 #include "ui/frmall.h"
 #include "ui/frmentry.h"
+#include "widgets/entryfields.h"
+#include "widgets/twips.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

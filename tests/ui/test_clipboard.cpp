@@ -4,7 +4,7 @@
 // Dragging text out of a box runs the window system's drag loop, which offscreen has not.
 #include "entrypage.h"
 #include "testprogram.h"
-#include "ui/entryfields.h"
+#include "widgets/entryfields.h"
 #include "wine.h"
 
 #include <QClipboard>

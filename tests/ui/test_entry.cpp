@@ -2,8 +2,8 @@
 #include "app/webpages.h"
 #include "entrypage.h"
 #include "testprogram.h"
-#include "ui/entryfields.h"
 #include "ui/frmentry.h"
+#include "widgets/entryfields.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

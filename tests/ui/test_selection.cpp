@@ -1,4 +1,3 @@
-#include "app/colours.h"
 #include "app/formcontext.h"
 #include "app/frameview.h"
 #include "app/stepbar.h"
@@ -7,12 +6,13 @@
 #include "art/artpictures.h"
 #include "art/stonepictures.h"
 #include "entrypage.h"
-#include "lore/pagetexts.h"
 #include "testprogram.h"
 #include "ui/categoryframe.h"
 #include "ui/frmentry.h"
 #include "ui/frmrunes.h"
 #include "ui/frmspread.h"
+#include "ui/pagetexts.h"
+#include "widgets/colours.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -33,7 +33,7 @@ public:
     using Form::Form;
 };
 
-// Stands in for the frame: a page asks it to show and unload steps and to show step labels,
+// Stands in for the frame: a page asks it to show and unload steps and to show the trail,
 // and it writes down what was asked.
 class RecordingFrame final : public FrameView {
 public:
@@ -41,9 +41,7 @@ public:
     void UnloadStep(FormId id) override { asked << QStringLiteral("unload %1").arg(int(id)); }
     void mnuRestart_Click() override { asked << QStringLiteral("restart"); }
     void UnloadAllForms() override { asked << QStringLiteral("exit"); }
-    void SetStepLabelsVisible(int first, int last, bool visible) override {
-        asked << QStringLiteral("labels %1-%2 %3").arg(first).arg(last).arg(visible);
-    }
+    void ShowTrailTo(FormId step) override { asked << QStringLiteral("trail %1").arg(int(step)); }
     void SetBannerVisible(bool visible) override {
         asked << QStringLiteral("banner %1").arg(visible);
     }
@@ -231,9 +229,9 @@ private slots:
         QCOMPARE(page.size(), frame.ClientAreaSize());
         page.picCatagory_Click(2);
         QCOMPARE(state.StoneType, StoneType(2));
-        QCOMPARE(frame.asked,
-                 QStringList({QStringLiteral("labels 3-4 1"), QStringLiteral("show %1").arg(next),
-                              QStringLiteral("unload %1").arg(int(FormId::Runes))}));
+        QCOMPARE(frame.asked, QStringList({QStringLiteral("trail %1").arg(int(FormId::Runes)),
+                                           QStringLiteral("show %1").arg(next),
+                                           QStringLiteral("unload %1").arg(int(FormId::Runes))}));
     }
 
     void pageFillsTheClientArea_data() {
@@ -323,7 +321,7 @@ private slots:
         QTest::addColumn<int>("stone");
         QTest::addColumn<QColor>("colour");
         QTest::newRow("Gold") << 0 << QColor(255, 255, 0);
-        QTest::newRow("Ice") << 1 << ColourFromValue(colours::GreyText);
+        QTest::newRow("Ice") << 1 << ColourFromValue(systemcolours::GreyText);
         QTest::newRow("Jade") << 2 << QColor(0, 255, 0);
         QTest::newRow("Spirit") << 3 << QColor(255, 0, 0);
         QTest::newRow("Stone") << 4 << QColor(0, 0, 0);

@@ -9,8 +9,8 @@
 #include "entrypage.h"
 #include "testprogram.h"
 #include "ui/categorypage.h"
-#include "ui/entryfields.h"
 #include "ui/frmabout.h"
+#include "widgets/entryfields.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "app/deferrediconstyle.h"
+#include "widgets/deferrediconstyle.h"
 
 #include <QApplication>
 #include <QIconEngine>

@@ -1,10 +1,11 @@
-#include "app/controltable.h"
+#include "widgets/controltable.h"
 
-#include "app/linklabel.h"
+#include "widgets/linklabel.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +32,8 @@ bool IsOfKind(const QWidget& widget, ControlKind kind) {
         return qobject_cast<const QRadioButton*>(&widget);
     case ControlKind::Button:
         return qobject_cast<const QAbstractButton*>(&widget);
+    case ControlKind::Line:
+        return qobject_cast<const QFrame*>(&widget);
     case ControlKind::Box:
         return true;
     }

@@ -1,4 +1,4 @@
-#include "app/doubleclickguard.h"
+#include "widgets/doubleclickguard.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

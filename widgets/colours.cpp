@@ -1,4 +1,4 @@
-#include "app/colours.h"
+#include "widgets/colours.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -7,16 +7,16 @@
 namespace stavemere {
 
 namespace {
-QColor SystemColour(unsigned index) {
+QColor SystemColour(ColourValue colour) {
     const QPalette palette = QGuiApplication::palette();
-    switch (index) {
-    case 0x00: // scroll bars
+    switch (colour) {
+    case systemcolours::ScrollBars:
         return palette.color(QPalette::Window).darker(104);
-    case 0x05: // window background
+    case systemcolours::WindowBackground:
         return palette.color(QPalette::Base);
-    case 0x08: // window text
+    case systemcolours::WindowText:
         return palette.color(QPalette::Text);
-    case 0x11: // grey text
+    case systemcolours::GreyText:
         return palette.color(QPalette::Disabled, QPalette::Text);
     default:
         return palette.color(QPalette::Window);
@@ -25,8 +25,8 @@ QColor SystemColour(unsigned index) {
 } // namespace
 
 QColor ColourFromValue(ColourValue value) {
-    if (value & 0x80000000u)
-        return SystemColour(value & 0xFFu);
+    if (value & SystemColourFlag)
+        return SystemColour(SystemColourFlag | (value & 0xFFu));
     return QColor(int(value & 0xFFu), int((value >> 8) & 0xFFu), int((value >> 16) & 0xFFu));
 }
 

@@ -1,43 +1,15 @@
 #pragma once
 
-// Fixed captions of the step pages and the about box. Qt-free so the core tests can check them.
+// Fixed texts of the step pages and the about box, kept as UTF-16 views whose lengths the
+// compiler checks.
 
-#include <algorithm>
+#include "lore/statictext.h"
+
 #include <array>
 #include <cstddef>
 #include <string_view>
 
 namespace stavemere::pagetexts {
-
-namespace detail {
-
-template <std::size_t N> constexpr std::array<char16_t, N - 1> chars(const char16_t (&s)[N]) {
-    std::array<char16_t, N - 1> out{};
-    for (std::size_t i = 0; i + 1 < N; ++i)
-        out[i] = s[i];
-    return out;
-}
-
-template <std::size_t N> constexpr std::array<char16_t, N> spaces() {
-    std::array<char16_t, N> out{};
-    out.fill(u' ');
-    return out;
-}
-
-template <std::size_t... N> constexpr auto join(const std::array<char16_t, N>&... parts) {
-    std::array<char16_t, (N + ...)> out{};
-    std::size_t at = 0;
-    ((std::copy(parts.begin(), parts.end(), out.begin() + static_cast<std::ptrdiff_t>(at)),
-      at += N),
-     ...);
-    return out;
-}
-
-template <std::size_t N> constexpr std::u16string_view view(const std::array<char16_t, N>& s) {
-    return {s.data(), N};
-}
-
-} // namespace detail
 
 // The advertisement on the entry, stone-type, spread and result pages; a click opens the home page.
 inline constexpr std::u16string_view ForumAdvert =
@@ -83,28 +55,20 @@ static_assert(SpreadInfo[4].size() == 140);
 // second sentence starts on a line of its own.
 inline constexpr std::size_t InstructionGap = 67;
 
-inline constexpr auto StoneTypeInstructionChars = detail::join(
-    detail::chars(u"It is always best to select a stone that best represents your question type."),
-    detail::spaces<InstructionGap>(),
-    detail::chars(u"Click on the right type of stone to genrate reading using it."));
-inline constexpr std::u16string_view StoneTypeInstruction = detail::view(StoneTypeInstructionChars);
+inline constexpr auto StoneTypeInstructionChars = statictext::join(
+    u"It is always best to select a stone that best represents your question type.",
+    statictext::spaces<InstructionGap>(),
+    u"Click on the right type of stone to genrate reading using it.");
+inline constexpr std::u16string_view StoneTypeInstruction =
+    statictext::text(StoneTypeInstructionChars);
 static_assert(StoneTypeInstruction.size() == 204);
 
-inline constexpr auto SpreadInstructionChars = detail::join(
-    detail::chars(u"It is always best to select a spread that best represents your question type."),
-    detail::spaces<InstructionGap>(),
-    detail::chars(u"Click on the right type of spread to genrate reading using it."));
-inline constexpr std::u16string_view SpreadInstruction = detail::view(SpreadInstructionChars);
+inline constexpr auto SpreadInstructionChars = statictext::join(
+    u"It is always best to select a spread that best represents your question type.",
+    statictext::spaces<InstructionGap>(),
+    u"Click on the right type of spread to genrate reading using it.");
+inline constexpr std::u16string_view SpreadInstruction = statictext::text(SpreadInstructionChars);
 static_assert(SpreadInstruction.size() == 206);
-
-// The frame's title, and the about box's caption and title.
-inline constexpr std::u16string_view ProgramCaption = u"Stavemere v1.0";
-
-// The co-branding offer, on the frame's bottom bar and in the about box ("&&" in the design,
-// shown as one "&").
-inline constexpr std::u16string_view CoBrandOffer =
-    u"Co-brand this software for your site.  Increase loyalty and traffic to your site. Put "
-    u"your site's name &  link here.";
 
 // The about box.
 inline constexpr std::u16string_view AboutDescription =

@@ -1,12 +1,11 @@
-#include "ui/controls.h"
+#include "widgets/controls.h"
 
-#include "app/colours.h"
-#include "app/controltable.h"
-#include "app/linklabel.h"
-#include "app/text.h"
-#include "lore/pagetexts.h"
-#include "ui/classicframestyle.h"
+#include "widgets/classicframestyle.h"
+#include "widgets/colours.h"
+#include "widgets/controltable.h"
+#include "widgets/linklabel.h"
 
+#include <QFrame>
 #include <QGroupBox>
 #include <QPushButton>
 
@@ -21,8 +20,8 @@ QGroupBox* MakeFrame(QWidget* parent, const ControlDesign& design) {
 void StyleAsFrame(QGroupBox* frame) {
     frame->setAutoFillBackground(true);
     frame->setStyle(ClassicFrameStyle::Instance());
-    SetBackgroundColour(frame, ColourFromValue(colours::WindowBackground));
-    SetTextColour(frame, ColourFromValue(colours::WindowText));
+    SetBackgroundColour(frame, ColourFromValue(systemcolours::WindowBackground));
+    SetTextColour(frame, ColourFromValue(systemcolours::WindowText));
 }
 
 QPushButton* MakeButton(QWidget* parent, const ControlDesign& design) {
@@ -31,12 +30,21 @@ QPushButton* MakeButton(QWidget* parent, const ControlDesign& design) {
     return button;
 }
 
-LinkLabel* MakeAdvertLabel(QWidget* parent, const ControlDesign& design) {
-    auto* label = Place(new LinkLabel(ToQString(pagetexts::ForumAdvert), parent), design);
+LinkLabel* MakeAdvertLabel(QWidget* parent, const ControlDesign& design, const QString& text) {
+    auto* label = Place(new LinkLabel(text, parent), design);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setWordWrap(true);
     SetTextColour(label, ColourFromValue(colours::AdvertRed));
     return label;
+}
+
+QFrame* MakeLine(QWidget* parent, const ControlDesign& design) {
+    auto* line = Place(new QFrame(parent), design);
+    line->setAccessibleName(QStringLiteral("Separator"));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setGeometry(line->x(), line->y() - 1, line->width(), 2);
+    return line;
 }
 
 void KeepFrameWhole(QFrame* box) {

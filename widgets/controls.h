@@ -3,6 +3,7 @@
 class QFrame;
 class QGroupBox;
 class QPushButton;
+class QString;
 class QWidget;
 
 namespace stavemere {
@@ -18,8 +19,10 @@ QGroupBox* MakeFrame(QWidget* parent, const ControlDesign& design);
 // Gives a frame made elsewhere, already placed, the same look.
 void StyleAsFrame(QGroupBox* frame);
 QPushButton* MakeButton(QWidget* parent, const ControlDesign& design);
-// The one-line advertisement for the maker's forum: red, bold, underlined, centred.
-LinkLabel* MakeAdvertLabel(QWidget* parent, const ControlDesign& design);
+// An advertisement: a link in red, centred, wrapped if it must be.
+LinkLabel* MakeAdvertLabel(QWidget* parent, const ControlDesign& design, const QString& text);
+// A sunken separator two pixels thick, centred on the top of its place.
+QFrame* MakeLine(QWidget* parent, const ControlDesign& design);
 // A text box whose one-pixel frame stays whole at every scale factor.
 void KeepFrameWhole(QFrame* box);
 

@@ -1,4 +1,4 @@
-#include "ui/classicframestyle.h"
+#include "widgets/classicframestyle.h"
 
 #include <QApplication>
 #include <QPainter>

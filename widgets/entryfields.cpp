@@ -1,4 +1,4 @@
-#include "ui/entryfields.h"
+#include "widgets/entryfields.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

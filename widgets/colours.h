@@ -8,7 +8,7 @@ class QWidget;
 
 namespace stavemere {
 
-// Colours are kept as 0x00BBGGRR; 0x800000nn names a system colour, taken from the palette.
+// Colours are kept as 0x00BBGGRR or as a system colour, which is taken from the palette.
 QColor ColourFromValue(ColourValue value);
 
 // A control's own text colour, or background colour, whatever role its kind draws it in.
@@ -23,10 +23,6 @@ inline constexpr ColourValue Navy = 0x00800000;
 // short of the 4.5 : 1 that body text needs; this is the nearest red that reads at 5 : 1.
 inline constexpr ColourValue AdvertRed = 0x000000E0;
 inline constexpr ColourValue Blue = 0x00FF0000;
-inline constexpr ColourValue ScrollBars = 0x80000000;
-inline constexpr ColourValue WindowBackground = 0x80000005;
-inline constexpr ColourValue WindowText = 0x80000008;
-inline constexpr ColourValue GreyText = 0x80000011;
 } // namespace colours
 
 } // namespace stavemere

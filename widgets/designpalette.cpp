@@ -1,4 +1,4 @@
-#include "app/designpalette.h"
+#include "widgets/designpalette.h"
 
 #include <QPalette>
 #include <array>

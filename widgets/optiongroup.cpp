@@ -1,4 +1,4 @@
-#include "ui/optiongroup.h"
+#include "widgets/optiongroup.h"
 
 #include <QButtonGroup>
 #include <QKeyEvent>

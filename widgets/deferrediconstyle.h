@@ -12,7 +12,7 @@ QIcon DeferredIcon(std::function<QIcon()> make);
 
 // The desktop's own style, with its standard icons made when first drawn. The menu bar's
 // overflow button and every page window's window menu hold standard icons that are almost never
-// shown, and the toolkit reads each icon's pictures as it is made: three per cent of start-up.
+// shown, and the toolkit reads each icon's pictures as it is made, which slows start-up.
 class DeferredIconStyle final : public QProxyStyle {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DeferredIconStyle)
