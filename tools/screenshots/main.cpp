@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QMdiArea>
 #include <QScrollBar>
+#include <QStyleHints>
 #include <QTimer>
 #include <cstdio>
 
@@ -93,6 +94,9 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    // A blinking caret would be caught on or off at random; a steady one makes two runs of the
+    // same build save the same pictures, so a change's pictures can be compared byte for byte.
+    QApplication::styleHints()->setCursorFlashTime(0);
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() < 2) {
         std::fprintf(stderr, "usage: stavemere-screenshots OUTPUT_FOLDER "
