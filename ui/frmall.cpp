@@ -9,6 +9,7 @@
 #include "widgets/controltable.h"
 #include "widgets/twips.h"
 
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QWheelEvent>
@@ -30,8 +31,30 @@ class PageTextEdit final : public QTextEdit {
 public:
     using QTextEdit::QTextEdit;
 
+    // Qt places a hidden box's viewport only when the box shows. The text is measured before
+    // that, and a viewport still at the old width would have the text laid out a second time
+    // at that width while it is measured.
+    void SetGeometryBeforeShowing(const QRect& geometry) {
+        setGeometry(geometry);
+        setViewportMargins(0, 0, 0, 0);
+    }
+
 protected:
     void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+
+    // The page is laid out at its final width before it shows. The resize a hidden widget
+    // gets on showing has no old size, which makes Qt lay the whole text out again; the width
+    // did not change, so only the scroll range is brought up to date.
+    void resizeEvent(QResizeEvent* event) override {
+        const bool laidOutAtThisWidth =
+            document()->pageSize().width() == qreal(viewport()->width());
+        if (event->oldSize().isValid() || !laidOutAtThisWidth) {
+            QTextEdit::resizeEvent(event);
+            return;
+        }
+        QResizeEvent sameWidth(event->size(), QSize(event->size().width(), -1));
+        QTextEdit::resizeEvent(&sameWidth);
+    }
 };
 } // namespace
 
@@ -69,7 +92,9 @@ void frmAll::Form_Unload() {
     m_box->Clear();
 }
 
+// The page is written whole before it shows, so its box need not follow every piece.
 void frmAll::BuildAllRunesText() {
+    const RichTextBox::Batch batch(*m_box);
     stavemere::BuildAllRunesText(*m_box, Context().state.Lore);
 }
 
@@ -77,7 +102,8 @@ void frmAll::BuildAllRunesText() {
 // text above its last line, which is empty.
 void frmAll::FitViewToText() {
     const int width = Px(ViewWidth);
-    m_richTextBox1->setGeometry(0, 0, width, m_richTextBox1->height());
+    static_cast<PageTextEdit*>(m_richTextBox1)
+        ->SetGeometryBeforeShowing(QRect(0, 0, width, m_richTextBox1->height()));
     const int height = Px(Twips(m_box->TextHeightAboveLastLine()) + BottomMargin);
     m_richTextBox1->resize(width, height);
     m_box->SetCaret(0);

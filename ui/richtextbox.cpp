@@ -37,17 +37,41 @@ RichTextBox::RichTextBox(QTextEdit& edit, PictureResolver resolvePicture)
     m_edit.setTabStopDistance(static_cast<qreal>(TabStopTwips) / TwipsPerPixel);
 }
 
+RichTextBox::Batch::Batch(RichTextBox& box) : m_box(box) {
+    m_box.m_batchCursor = m_box.m_edit.textCursor();
+    m_box.m_batchCursor->beginEditBlock();
+}
+
+RichTextBox::Batch::~Batch() {
+    QTextCursor cursor = *m_box.m_batchCursor;
+    m_box.m_batchCursor.reset();
+    cursor.endEditBlock();
+    m_box.m_edit.setTextCursor(cursor);
+}
+
 QTextCursor RichTextBox::Cursor() const {
-    return m_edit.textCursor();
+    return m_batchCursor ? *m_batchCursor : m_edit.textCursor();
 }
 
 void RichTextBox::Commit(const QTextCursor& cursor) {
-    m_edit.setTextCursor(cursor);
+    if (m_batchCursor) {
+        *m_batchCursor = cursor;
+    } else {
+        m_edit.setTextCursor(cursor);
+    }
 }
 
 void RichTextBox::Clear() {
+    // Clearing starts the document afresh, so a batch's edit starts again after it.
+    if (m_batchCursor) {
+        m_batchCursor->endEditBlock();
+    }
     m_edit.clear(); // text, formats and the picture resources
     m_insertionFormat = QTextCharFormat();
+    if (m_batchCursor) {
+        m_batchCursor = m_edit.textCursor();
+        m_batchCursor->beginEditBlock();
+    }
 }
 
 void RichTextBox::SetCaret(int position) {

@@ -4,9 +4,10 @@
 
 #include <QImage>
 #include <QTextCharFormat>
+#include <QTextCursor>
 #include <functional>
+#include <optional>
 
-class QTextCursor;
 class QTextDocument;
 class QTextEdit;
 
@@ -25,6 +26,20 @@ using PictureResolver = std::function<QImage(PictureRef)>;
 // go into the document as resources, never through the system clipboard.
 class RichTextBox final : public RichText {
 public:
+    // While a batch lasts, the box keeps its caret to itself: the document takes everything as
+    // one edit and the view hears of the caret once, when the batch ends. For a whole text
+    // written before it shows; a text that is shown as it grows needs no batch.
+    class Batch {
+    public:
+        explicit Batch(RichTextBox& box);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        RichTextBox& m_box;
+    };
+
     RichTextBox(QTextEdit& edit, PictureResolver resolvePicture);
 
     void Clear() override;
@@ -54,6 +69,7 @@ private:
     QTextEdit& m_edit;
     PictureResolver m_resolvePicture;
     QTextCharFormat m_insertionFormat;
+    std::optional<QTextCursor> m_batchCursor;
 };
 
 } // namespace stavemere

@@ -85,6 +85,7 @@ private slots:
     void clearRemovesTextFormatsAndPictures();
     void heightAboveLastLineGrowsByLine();
     void hiddenBoxIsMeasuredAtItsOwnWidth();
+    void batchWritesTheSameTextAsOneEdit();
 };
 
 void RichTextBoxTest::lineBreaksSplitParagraphsKeepingTheIndent_data() {
@@ -333,6 +334,42 @@ void RichTextBoxTest::hiddenBoxIsMeasuredAtItsOwnWidth() {
     f.edit.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.edit));
     QCOMPARE(f.box.TextHeightAboveLastLine(), wide);
+}
+
+// Written in a batch, a text comes out as it does piece by piece, a clear inside the batch
+// included; the document reports it as one edit, and the box's caret ends where writing ended.
+void RichTextBoxTest::batchWritesTheSameTextAsOneEdit() {
+    const auto write = [](RichTextBox& box) {
+        box.InsertText(u"stale");
+        box.Clear();
+        box.SetBold(true);
+        box.InsertText(u"Fehu\r\n");
+        box.SetBold(false);
+        box.SetParagraphIndent(360);
+        box.InsertPicture({1, 2});
+        box.InsertText(u"wealth and cattle");
+        box.InsertRule();
+        box.SetCaret(2);
+        box.SetSelectionLength(2);
+        box.SetUnderline(true);
+        box.SetCaret(box.TextLength());
+        box.InsertText(u"end");
+        box.SetCaret(3);
+    };
+    BoxFixture pieceByPiece;
+    write(pieceByPiece.box);
+
+    BoxFixture batched;
+    QSignalSpy edits(&batched.Document(), &QTextDocument::contentsChange);
+    {
+        const RichTextBox::Batch batch(batched.box);
+        write(batched.box);
+        edits.clear(); // what the clear itself reported
+    }
+    QCOMPARE(edits.count(), 1);
+    QCOMPARE(batched.Document().toHtml(), pieceByPiece.Document().toHtml());
+    QCOMPARE(batched.edit.textCursor().position(), 3);
+    QVERIFY(!batched.edit.textCursor().hasSelection());
 }
 
 QTEST_MAIN(RichTextBoxTest)

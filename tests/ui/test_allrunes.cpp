@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -279,6 +280,34 @@ private slots:
         QCOMPARE(page.box->verticalScrollBar()->value(), 0);
         QMdiArea& clientArea = program.Frame().ClientArea();
         QCOMPARE(clientArea.verticalScrollBar()->value(), 0);
+    }
+
+    // The page is measured, and so laid out, before it shows; showing it at the same width
+    // must not lay the whole text out again.
+    void showingThePageDoesNotLayItOutAgain() {
+        TestProgram program;
+        program.Start();
+        program.Frame().mnuRestart_Click();
+        TestProgram::Settle();
+        auto* form = qobject_cast<frmAll*>(&program.Windows().Load(FormId::All));
+        QVERIFY(form);
+        QSignalSpy relaidOut(form->RichTextBox1()->document()->documentLayout(),
+                             &QAbstractTextDocumentLayout::update);
+        program.Windows().Show(FormId::All);
+        TestProgram::Settle();
+        QVERIFY(form->isVisible());
+        QCOMPARE(relaidOut.count(), 0);
+    }
+
+    // Measuring the page lays its text out once, at the width it will show at.
+    void measuringThePageLaysItOutOnce() {
+        TestProgram program;
+        program.Start();
+        frmAll page(program.Frame().Context());
+        QSignalSpy laidOut(page.RichTextBox1()->document()->documentLayout(),
+                           &QAbstractTextDocumentLayout::update);
+        page.Form_Load();
+        QCOMPARE(laidOut.count(), 1);
     }
 
     void clientAreaScrollsToTheEndOfThePage() {
