@@ -23,7 +23,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTextCursor>
 #include <QTextEdit>
 
 namespace stavemere {
@@ -112,13 +111,12 @@ QImage NoPicture(PictureRef) {
     return {};
 }
 
-// The box lays its text out once for everything `write` puts in, not once per piece.
-template <typename Write> void InOneLayout(QTextEdit& box, Write write) {
-    QTextCursor batch(box.document());
-    batch.beginEditBlock();
+// The box lays its text out once for everything `write` puts in, not once per piece, and
+// its view hears of the caret once.
+template <typename Write> void InOneLayout(RichTextBox& box, QTextEdit& edit, Write write) {
+    const RichTextBox::Batch batch(box);
     write();
-    KeepShapedText(*box.document());
-    batch.endEditBlock();
+    KeepShapedText(*edit.document());
 }
 } // namespace
 
@@ -203,7 +201,7 @@ void frmResult::Form_Activate() {
         return;
     state.ReadingShown = true;
 
-    InOneLayout(*m_richTextBox1, [&] {
+    InOneLayout(*m_box, *m_richTextBox1, [&] {
         WriteReportHeader(*m_box, state.Lore,
                           {state.UserName, state.UserBirthDate, state.UserQuestion},
                           state.SpreadType);
@@ -218,13 +216,13 @@ void frmResult::Form_Activate() {
     });
     if (!caster.CastSpread(state.Cast, state.SpreadType, *this))
         return;
-    InOneLayout(*m_richTextBox1, [this] { FinishReport(*m_box); });
+    InOneLayout(*m_box, *m_richTextBox1, [this] { FinishReport(*m_box); });
     m_richTextBox1->verticalScrollBar()->setValue(0);
 }
 
 void frmResult::StoneCast(GridSlot slot, RuneIndex rune, Facing facing) {
     ShowStoneInSlot(slot, rune, facing);
-    InOneLayout(*m_richTextBox1,
+    InOneLayout(*m_box, *m_richTextBox1,
                 [&] { AppendStoneBlock(*m_box, Context().state.Lore, rune, facing); });
 }
 

@@ -120,6 +120,7 @@ private slots:
         QTextEdit* box = result->RichTextBox1();
         QVERIFY(box->isReadOnly());
         QCOMPARE(box->textCursor().position(), 0);
+        QVERIFY(!box->textCursor().hasSelection());
         QCOMPARE(box->verticalScrollBar()->value(), 0);
         QVERIFY(box->verticalScrollBar()->maximum() > 0);
         QVERIFY(box->toPlainText().contains(QStringLiteral("Cross: ")));
