@@ -2,6 +2,7 @@
 
 #include "lore/lore.h"
 #include "lore/spreadslots.h"
+#include "reading/reading.h"
 
 #include <array>
 #include <cstdint>
@@ -11,8 +12,6 @@
 namespace stavemere {
 
 class RandomSource;
-
-enum Facing : std::int32_t { Upright = 0, Merkstave = 1, Reversed = 2 };
 
 enum class FacingGroup { Blank, TwoWay, ThreeWay };
 FacingGroup FacingGroupOf(RuneIndex rune);
