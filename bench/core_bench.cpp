@@ -51,17 +51,8 @@ private:
     const Lore& m_lore;
 };
 
-const Lore& LoadedLore() {
-    static const Lore lore = [] {
-        Lore loaded;
-        LoadLore(loaded);
-        return loaded;
-    }();
-    return lore;
-}
-
 template <typename Box> void CastAndReport(benchmark::State& state) {
-    const Lore& lore = LoadedLore();
+    const Lore& lore = CompiledLore();
     const auto spread = static_cast<SpreadType>(state.range(0));
     ClockSeededRandom random;
     Caster caster(random, [] { return true; });
@@ -80,7 +71,7 @@ template <typename Box> void CastAndReport(benchmark::State& state) {
 }
 
 template <typename Box> void ReferenceText(benchmark::State& state) {
-    const Lore& lore = LoadedLore();
+    const Lore& lore = CompiledLore();
     Box box;
     for (auto _ : state) {
         box.Clear();

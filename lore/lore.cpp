@@ -21,4 +21,13 @@ void LoadLore(Lore& lore) {
     LoadSpreadDescriptions(lore);
 }
 
+const Lore& CompiledLore() {
+    static const Lore lore = [] {
+        Lore loaded;
+        LoadLore(loaded);
+        return loaded;
+    }();
+    return lore;
+}
+
 } // namespace stavemere

@@ -60,6 +60,9 @@ struct Lore {
 // colours, spread names, spread descriptions. Safe to run more than once.
 void LoadLore(Lore& lore);
 
+// The whole lore, loaded on first use and shared by everything that only reads it.
+const Lore& CompiledLore();
+
 void LoadRuneNames(Lore& lore);
 void LoadRuneMeanings(Lore& lore);
 void LoadReversedMeanings(Lore& lore);
