@@ -1,0 +1,496 @@
+// The reading file: what goes in comes out, every bad file is refused with words that name what
+// is wrong, and a failed save harms nothing. The files of the tables are kept in files/, which
+// also seeds the fuzzer (fuzz/run).
+#include "document/readingfile.h"
+#include "document/readingfileio.h"
+#include "lore/spreadslots.h"
+#include "saveobstacles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <array>
+#include <variant>
+
+using namespace stavemere;
+using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(stavemere::Reading)
+
+namespace {
+
+const QString FilesFolder = QStringLiteral(":/files/");
+
+QString Text(const std::u16string& text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::u16string U16(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    return file.readAll();
+}
+
+// A reading in the given spread whose stones lie every way a stone can: a three-way rune
+// Reversed, the Blank, a two-way rune Merkstave, a three-way one Merkstave, another Upright.
+Reading SampleReading(StoneType stoneType, SpreadType spread) {
+    constexpr std::array<Stone, 5> Stones{{{0, 8, Reversed},   // Fehu
+                                           {0, 4, Upright},    // Blank
+                                           {0, 5, Merkstave},  // Dagaz
+                                           {0, 1, Merkstave},  // Algiz
+                                           {0, 25, Upright}}}; // Wunjo
+    Reading reading{.userName = u"Ada",
+                    .userBirthDate = u"14/12/1990",
+                    .userQuestion = u"Will it rain?",
+                    .stoneType = stoneType,
+                    .spread = spread,
+                    .stones = {},
+                    .castAt = std::chrono::sys_days{2026y / 12 / 14} + 10h + 30min,
+                    .programVersion = "1.0"};
+    std::size_t i = 0;
+    for (const GridSlot slot : SpreadSlots(spread)) {
+        Stone stone = Stones.at(i++);
+        stone.slot = slot;
+        reading.stones.push_back(stone);
+    }
+    return reading;
+}
+
+// The reading of good-cross.stavemere.
+Reading CrossReading() {
+    Reading reading = SampleReading(2, spreads::Cross);
+    reading.stones = {
+        {1, 8, Reversed}, {3, 4, Upright}, {4, 5, Merkstave}, {5, 1, Upright}, {7, 12, Upright}};
+    return reading;
+}
+
+Reading WithTexts(Reading reading, const QString& name, const QString& birthDate,
+                  const QString& question) {
+    reading.userName = U16(name);
+    reading.userBirthDate = U16(birthDate);
+    reading.userQuestion = U16(question);
+    return reading;
+}
+
+// Every UTF-16 code unit once, lone surrogates and NUL among them, then a proper pair.
+QString EveryCodeUnit() {
+    QString text;
+    for (int unit = 0; unit <= 0xFFFF; ++unit)
+        text += QChar(static_cast<char16_t>(unit));
+    return text + QChar(0xD83D) + QChar(0xDC4D);
+}
+
+QString Describe(const ReadingOrReason& result) {
+    if (const QString* reason = std::get_if<QString>(&result))
+        return QStringLiteral("refused: ") + *reason;
+    return QStringLiteral("read a reading");
+}
+
+void CompareReadings(const Reading& actual, const Reading& expected) {
+    QCOMPARE(Text(actual.userName), Text(expected.userName));
+    QCOMPARE(Text(actual.userBirthDate), Text(expected.userBirthDate));
+    QCOMPARE(Text(actual.userQuestion), Text(expected.userQuestion));
+    QCOMPARE(actual.stoneType, expected.stoneType);
+    QCOMPARE(actual.spread, expected.spread);
+    QCOMPARE(actual.stones.size(), expected.stones.size());
+    for (std::size_t i = 0; i < expected.stones.size(); ++i) {
+        QCOMPARE(actual.stones[i].slot, expected.stones[i].slot);
+        QCOMPARE(actual.stones[i].rune, expected.stones[i].rune);
+        QCOMPARE(actual.stones[i].facing, expected.stones[i].facing);
+    }
+    QCOMPARE(actual.castAt.time_since_epoch().count(), expected.castAt.time_since_epoch().count());
+    QCOMPARE(actual.programVersion, expected.programVersion);
+    QVERIFY(actual == expected);
+}
+
+void VerifyReads(const ReadingOrReason& result, const Reading& expected) {
+    const Reading* reading = std::get_if<Reading>(&result);
+    QVERIFY2(reading != nullptr, qPrintable(Describe(result)));
+    CompareReadings(*reading, expected);
+}
+
+// The folder's entries, to see that a failed save left nothing behind.
+QStringList Entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                                  QDir::Name);
+}
+
+// Each bad file kept in files/, and what must be said of it.
+const struct BadFile {
+    const char* file;
+    const char* reason;
+} BadFiles[] = {
+    {"empty", "the file is empty"},
+    {"only-blank-space", "the file is empty"},
+    {"plain-text", "it is not a Stavemere reading (it is not JSON: illegal value at byte 2)"},
+    {"png-picture", "it is not a Stavemere reading (it is not UTF-8 text)"},
+    {"latin-1-text", "it is not a Stavemere reading (it is not UTF-8 text)"},
+    {"utf-16-text", "it is not a Stavemere reading (it is not UTF-8 text)"},
+    {"control-byte",
+     "it is not a Stavemere reading (it holds a raw control character, byte 121 of the file)"},
+    {"raw-tab-in-text",
+     "it is not a Stavemere reading (it holds a raw control character, byte 121 of the file)"},
+    {"json-list", "it is not a Stavemere reading (it is JSON of some other kind)"},
+    {"other-json", "it is not a Stavemere reading (it is JSON of some other kind)"},
+    {"no-format", "it is not a Stavemere reading (it is JSON of some other kind)"},
+    {"other-stavemere-kind",
+     "it is a Stavemere file of another kind (\u201Cstavemere-journal\u201D), not a reading"},
+    {"newer-version", "it was saved by a newer Stavemere (reading file version 2; this "
+                      "Stavemere reads version 1)"},
+    {"version-zero", "its version (0) is not one Stavemere ever wrote"},
+    {"version-as-text", "\u201Cversion\u201D should be a number, but it is text"},
+    {"missing-version", "the field \u201Cversion\u201D is missing"},
+    {"cut-short-in-stones", "the file is cut short: it ends before the reading does"},
+    {"cut-short-before-the-end", "the file is cut short: it ends before the reading does"},
+    {"cut-short-in-a-text", "the file is cut short: it ends before the reading does"},
+    {"trailing-comma",
+     "it is not a Stavemere reading (it is not JSON: object is missing after a comma at byte 802)"},
+    {"garbage-after", "it is not a Stavemere reading (it is not JSON: garbage at the end of "
+                      "the document at byte 802)"},
+    {"two-readings", "it is not a Stavemere reading (it is not JSON: garbage at the end of "
+                     "the document at byte 802)"},
+    {"deep-nesting",
+     "it is not a Stavemere reading (it is not JSON: too deeply nested document at byte 1026)"},
+    {"missing-spread", "the field \u201Cspread\u201D is missing"},
+    {"missing-name", "the field \u201Cname\u201D is missing"},
+    {"spread-as-number", "\u201Cspread\u201D should be text, but it is a number"},
+    {"name-as-number", "\u201Cname\u201D should be text, but it is a number"},
+    {"question-as-null", "\u201Cquestion\u201D should be text, but it is null"},
+    {"stones-as-object", "\u201Cstones\u201D should be a list, but it is a group of fields"},
+    {"unknown-stone-type", "it names a stone type that does not exist: \u201CJadde\u201D"},
+    {"stone-type-wrong-case", "it names a stone type that does not exist: \u201Cjade\u201D"},
+    {"unknown-spread", "it names a spread that does not exist: \u201CStar\u201D"},
+    {"unknown-rune", "stone 1 names a rune that does not exist: \u201CFehoo\u201D"},
+    {"long-unknown-rune", "stone 1 names a rune that does not exist: "
+                          "\u201CXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX\u2026\u201D"},
+    {"unknown-facing", "stone 1 lies in a way that does not exist: \u201CSideways\u201D (a "
+                       "stone lies Upright, Merkstave or Reversed)"},
+    {"blank-reversed", "stone 2 is the Blank rune lying Reversed, but the Blank only lies Upright"},
+    {"blank-merkstave",
+     "stone 2 is the Blank rune lying Merkstave, but the Blank only lies Upright"},
+    {"two-way-rune-reversed", "stone 3 is Dagaz lying Reversed, but Dagaz never lies Reversed"},
+    {"repeated-rune", "stones 1 and 4 are both Fehu, but a rune is cast only once"},
+    {"slot-outside-spread", "stone 1 lies in slot 0, which the Cross spread does not have"},
+    {"slot-outside-grid", "stone 5 lies in slot 9, which the Cross spread does not have"},
+    {"slot-negative", "stone 5 lies in slot -1, which the Cross spread does not have"},
+    {"slot-huge", "stone 5 lies in slot 1e+300, which the Cross spread does not have"},
+    {"slot-fraction", "stone 1's slot (1.5) is not a whole number"},
+    {"slot-as-text", "stone 1's \u201Cslot\u201D should be a number, but it is text"},
+    {"repeated-slot", "stones 3 and 4 both lie in slot 4"},
+    {"too-many-stones", "it holds 6 stones, but the Cross spread has 5"},
+    {"too-few-stones", "it holds 4 stones, but the Cross spread has 5"},
+    {"no-stones", "it holds 0 stones, but the Cross spread has 5"},
+    {"stone-as-text", "stone 1 should be a group of fields, but it is text"},
+    {"stone-without-facing", "stone 1 has no \u201Cfacing\u201D"},
+    {"stone-without-rune", "stone 3 has no \u201Crune\u201D"},
+    {"month-13", "its cast time \u201C2026-13-14T10:30:00Z\u201D is not a date and time like "
+                 "2026-12-14T10:30:00Z"},
+    {"february-29-in-2025", "its cast time \u201C2025-02-29T10:30:00Z\u201D is not a date and "
+                            "time like 2026-12-14T10:30:00Z"},
+    {"hour-24", "its cast time \u201C2026-12-14T24:00:00Z\u201D is not a date and time like "
+                "2026-12-14T10:30:00Z"},
+    {"date-without-zone", "its cast time \u201C2026-12-14T10:30:00\u201D is not a date and "
+                          "time like 2026-12-14T10:30:00Z"},
+    {"date-with-offset", "its cast time \u201C2026-12-14T10:30:00+01:00\u201D is not a date "
+                         "and time like 2026-12-14T10:30:00Z"},
+    {"date-in-words", "its cast time \u201C14 December 2026\u201D is not a date and time like "
+                      "2026-12-14T10:30:00Z"},
+    {"date-as-number", "\u201CcastAt\u201D should be text, but it is a number"},
+};
+
+// Each good file kept in files/, and the reading it holds.
+struct GoodFile {
+    const char* row;
+    QString file;
+    Reading reading;
+};
+
+std::vector<GoodFile> GoodFiles() {
+    Reading single = WithTexts(SampleReading(0, spreads::Single), {}, {}, {});
+    single.stones = {{4, 25, Merkstave}};
+    single.castAt = std::chrono::sys_days{1999y / 12 / 31} + 23h + 59min + 59s;
+    single.programVersion = "0.9";
+
+    Reading norn = CrossReading();
+    norn.stoneType = 3;
+    norn.spread = spreads::Norn;
+    norn.stones = {{3, 14, Upright}, {4, 21, Merkstave}, {5, 24, Reversed}};
+
+    const Reading hostile = WithTexts(
+        CrossReading(),
+        QStringLiteral("<b>Ada</b>") + QChar(0) + QStringLiteral("\t\r\n") + QChar(0xD800) +
+            QStringLiteral(" \u202E\u05E9\u05DC\u05D5\u05DD"),
+        QStringLiteral("14/12/1990"),
+        QChar(0xDC00) + QStringLiteral("? & &amp; <img src=x> \"q\" \\ \u2028 \U0001F44D"));
+
+    return {
+        {"cross", "good-cross.stavemere", CrossReading()},
+        {"single, empty texts", "good-single-gold.stavemere", single},
+        {"stones listed out of slot order", "good-stones-in-any-order.stavemere", norn},
+        {"hostile texts", "good-hostile-texts.stavemere", hostile},
+        {"a field this version does not know", "good-with-a-later-field.stavemere", CrossReading()},
+    };
+}
+
+} // namespace
+
+class ReadingFileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void writesTheDocumentedForm();
+    void goodFiles_data();
+    void goodFiles();
+    void badFiles_data();
+    void badFiles();
+    void everyKeptFileHasARow();
+    void cutShortAnywhere_data();
+    void cutShortAnywhere();
+    void loadFails_data();
+    void loadFails();
+    void pathsOfAnyKind_data();
+    void pathsOfAnyKind();
+    void saveFailsHarmingNothing_data();
+    void saveFailsHarmingNothing();
+};
+
+void ReadingFileTest::roundTrip_data() {
+    QTest::addColumn<Reading>("reading");
+
+    const char* const stoneTypes[] = {"Gold", "Ice", "Jade", "Spirit", "Stone"};
+    const char* const spreadNames[] = {"Cross", "Diamond", "Fork", "Norn", "Single"};
+    for (StoneType stoneType = 0; stoneType < StoneTypeCount; ++stoneType) {
+        for (SpreadType spread = 0; spread < SpreadCount; ++spread) {
+            QTest::addRow("%s %s", stoneTypes[stoneType], spreadNames[spread])
+                << SampleReading(stoneType, spread);
+        }
+    }
+
+    const Reading cross = SampleReading(0, spreads::Cross);
+    const QString nul(QChar(0));
+    const struct {
+        const char* name;
+        QString text;
+    } texts[] = {
+        {"nothing", QString()},
+        {"markup", QStringLiteral("<b>bold</b> <img src=x> &amp; {\\rtf1 x} **md**")},
+        {"line breaks", QStringLiteral("one\r\ntwo\rthree\nfour\u2028five\u2029six")},
+        {"tabs and controls", nul + QStringLiteral("\t\x01\x1b\x7f") + nul},
+        {"lone surrogates", QChar(0xDC00) + QStringLiteral("a") + QChar(0xD800)},
+        {"direction marks", QStringLiteral("abc\u202Edef\u202C \u200F\u200E\u2066x\u2069")},
+        {"quotes and backslashes", QStringLiteral("\"q\" \\\" \\u0041 \\")},
+        {"non-Latin",
+         QStringLiteral("שלום 你好 مرحبا ᚠᚢᚦ 👩‍👩‍👧 e\u0301")},
+        {"spaces at the ends", QStringLiteral("  Ada \u00A0")},
+        {"every code unit", EveryCodeUnit()},
+    };
+    for (const auto& text : texts)
+        QTest::addRow("texts: %s", text.name) << WithTexts(cross, text.text, text.text, text.text);
+
+    Reading earliest = cross;
+    earliest.castAt = std::chrono::sys_days{0y / 1 / 1};
+    QTest::newRow("cast in the year 0000") << earliest;
+    Reading latest = cross;
+    latest.castAt = std::chrono::sys_days{9999y / 12 / 31} + 23h + 59min + 59s;
+    QTest::newRow("cast at the end of 9999") << latest;
+    Reading leapDay = cross;
+    leapDay.castAt = std::chrono::sys_days{2024y / 2 / 29};
+    QTest::newRow("cast on a leap day") << leapDay;
+    Reading otherVersion = cross;
+    otherVersion.programVersion = "2.0-beta \xC3\xA9";
+    QTest::newRow("program version with a letter outside ASCII") << otherVersion;
+}
+
+void ReadingFileTest::roundTrip() {
+    QFETCH(Reading, reading);
+    const QByteArray bytes = WriteReadingFile(reading);
+    VerifyReads(ReadReadingFile(bytes), reading);
+}
+
+// The names a person reads, the cast time in UTC, and nothing else: pinned byte for byte, so
+// that a change to the writer shows here and in the format's description together.
+void ReadingFileTest::writesTheDocumentedForm() {
+    QCOMPARE(QString::fromUtf8(WriteReadingFile(CrossReading())),
+             QString::fromUtf8(FileBytes(FilesFolder + "good-cross.stavemere")));
+}
+
+void ReadingFileTest::goodFiles_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<Reading>("reading");
+
+    for (const GoodFile& row : GoodFiles())
+        QTest::newRow(row.row) << row.file << row.reading;
+}
+
+void ReadingFileTest::goodFiles() {
+    QFETCH(QString, file);
+    QFETCH(Reading, reading);
+    VerifyReads(ReadReadingFile(FileBytes(FilesFolder + file)), reading);
+}
+
+void ReadingFileTest::badFiles_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("reason");
+
+    for (const BadFile& row : BadFiles) {
+        QTest::newRow(row.file) << QString::fromLatin1(row.file) + ".stavemere"
+                                << QString::fromUtf8(row.reason);
+    }
+}
+
+void ReadingFileTest::badFiles() {
+    QFETCH(QString, file);
+    QFETCH(QString, reason);
+    const ReadingOrReason result = ReadReadingFile(FileBytes(FilesFolder + file));
+    QCOMPARE(Describe(result), QStringLiteral("refused: ") + reason);
+}
+
+// The kept files are the fuzzer's seeds, and an input that once crashed it is kept among them:
+// each must be a row of a table above, so that none is kept untested.
+void ReadingFileTest::everyKeptFileHasARow() {
+    QSet<QString> rows;
+    for (const GoodFile& row : GoodFiles())
+        rows << row.file;
+    for (const BadFile& row : BadFiles)
+        rows << QString::fromLatin1(row.file) + ".stavemere";
+    const QStringList kept = QDir(FilesFolder).entryList(QDir::Files);
+    QCOMPARE(QSet<QString>(kept.begin(), kept.end()), rows);
+}
+
+void ReadingFileTest::cutShortAnywhere_data() {
+    QTest::addColumn<QString>("file");
+
+    QTest::newRow("plain texts") << "good-cross.stavemere";
+    QTest::newRow("escapes and characters of several bytes") << "good-hostile-texts.stavemere";
+}
+
+// Wherever a save is cut off, in an escape or inside a character too, the file reads as cut
+// short, never as some other fault.
+void ReadingFileTest::cutShortAnywhere() {
+    QFETCH(QString, file);
+    const QByteArray whole = FileBytes(FilesFolder + file).trimmed();
+    for (qsizetype length = 1; length < whole.size(); ++length) {
+        const ReadingOrReason result = ReadReadingFile(whole.left(length));
+        QVERIFY2(
+            Describe(result) ==
+                QStringLiteral("refused: the file is cut short: it ends before the reading does"),
+            qPrintable(QStringLiteral("cut after %1 bytes: %2").arg(length).arg(Describe(result))));
+    }
+}
+
+void ReadingFileTest::loadFails_data() {
+    QTest::addColumn<QString>("what");
+
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("no such file") << "missing";
+    QTest::newRow("a file far too large") << "large";
+    QTest::newRow("a file that cannot be read") << "unreadable";
+}
+
+void ReadingFileTest::loadFails() {
+    QFETCH(QString, what);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QString path = folder.filePath(QStringLiteral("reading.stavemere"));
+    QString reason;
+    if (what == "folder") {
+        QVERIFY(QDir().mkdir(path));
+        reason = QStringLiteral("it is a folder, not a file");
+    } else if (what == "missing") {
+        reason = QStringLiteral("there is no such file");
+    } else if (what == "large") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(5 * LargestReadingFile / 2));
+        reason = QStringLiteral("it is 2.5 MiB, far larger than a reading (at most 1.0 MiB)");
+    } else {
+        path = test::UnreadableFile();
+        if (path.isEmpty())
+            QSKIP("this system offers no file that fails as it is read");
+        reason = test::UnreadableFileReason();
+    }
+    const ReadingOrReason result = LoadReadingFile(path);
+    QCOMPARE(Describe(result), QStringLiteral("refused: ") + reason);
+}
+
+void ReadingFileTest::pathsOfAnyKind_data() {
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("spaces") << "my readings/the cross of  Monday .stavemere";
+    QTest::newRow("non-Latin letters") << "Руны ᚠᚢᚦ/読み 🌙.stavemere";
+    QTest::newRow("a long path")
+        << QStringList(12, QStringLiteral("a folder with a long name")).join('/') +
+               "/reading.stavemere";
+    QTest::newRow("no extension") << "reading";
+}
+
+void ReadingFileTest::pathsOfAnyKind() {
+    QFETCH(QString, name);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(name);
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    const Reading reading = CrossReading();
+
+    const std::optional<QString> saveFailure = SaveReadingFile(path, reading);
+    QVERIFY2(!saveFailure, qPrintable(saveFailure.value_or(QString())));
+    VerifyReads(LoadReadingFile(path), reading);
+    QCOMPARE(Entries(QFileInfo(path).absolutePath()), QStringList{QFileInfo(path).fileName()});
+}
+
+void ReadingFileTest::saveFailsHarmingNothing_data() {
+    QTest::addColumn<int>("obstacle");
+    QTest::addColumn<QString>("reason");
+
+    using test::SaveObstacle;
+    QTest::newRow("the folder does not exist")
+        << int(SaveObstacle::MissingFolder) << "the folder %1 does not exist";
+    QTest::newRow("the folder is a file")
+        << int(SaveObstacle::FolderIsAFile) << "%1 is a file, not a folder";
+    QTest::newRow("a folder has the file's name")
+        << int(SaveObstacle::TargetIsAFolder) << "there is a folder of that name";
+    QTest::newRow("the folder cannot be written to")
+        << int(SaveObstacle::UnwritableFolder) << "the file cannot be made there (%1)";
+    QTest::newRow("the disk fills up")
+        << int(SaveObstacle::DiskFull) << "writing it failed (%1), so nothing was saved";
+}
+
+// Whatever stops a save, the file that was there keeps every byte and nothing new appears.
+void ReadingFileTest::saveFailsHarmingNothing() {
+    QFETCH(int, obstacle);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QByteArray earlier = QByteArrayLiteral("the reading that was kept before");
+    const QString existing = folder.filePath(QStringLiteral("kept.stavemere"));
+    {
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(earlier), earlier.size());
+    }
+
+    test::SaveObstacleInPlace place(static_cast<test::SaveObstacle>(obstacle), folder.path(),
+                                    existing);
+    if (!place.skipReason().isEmpty())
+        QSKIP(qPrintable(place.skipReason()));
+    const QStringList before = Entries(folder.path());
+
+    const std::optional<QString> failure = SaveReadingFile(place.target(), CrossReading());
+    QVERIFY(failure.has_value());
+    QCOMPARE(*failure, reason.contains(u"%1") ? reason.arg(place.detail()) : reason);
+    place.remove();
+    QCOMPARE(Entries(folder.path()), before);
+    QCOMPARE(FileBytes(existing), earlier);
+}
+
+QTEST_GUILESS_MAIN(ReadingFileTest)
+#include "test_readingfile.moc"
