@@ -9,8 +9,12 @@ namespace stavemere {
 
 namespace {
 
-QString DataSize(qint64 bytes) {
-    return QLocale::c().formattedDataSize(bytes, 1);
+QString DataSize(qint64 bytes, int decimals = 1) {
+    return QLocale::c().formattedDataSize(bytes, decimals);
+}
+
+QString Limit() {
+    return DataSize(LargestReadingFile, 0);
 }
 
 // Why a file could not be made in `path`'s folder, where that is plainer than the system's words.
@@ -31,9 +35,12 @@ ReadingOrReason LoadReadingFile(const QString& path) {
         return QStringLiteral("there is no such file");
     if (info.isDir())
         return QStringLiteral("it is a folder, not a file");
+    // Opening a pipe would wait for a writer that may never come.
+    if (!info.isFile())
+        return QStringLiteral("it is a device or a pipe, not a file");
     if (info.size() > LargestReadingFile)
         return QStringLiteral("it is %1, far larger than a reading (at most %2)")
-            .arg(DataSize(info.size()), DataSize(LargestReadingFile));
+            .arg(DataSize(info.size()), Limit());
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -44,8 +51,7 @@ ReadingOrReason LoadReadingFile(const QString& path) {
     if (file.error() != QFileDevice::NoError)
         return QStringLiteral("it cannot be read (%1)").arg(file.errorString());
     if (bytes.size() > LargestReadingFile)
-        return QStringLiteral("it is larger than a reading (at most %1)")
-            .arg(DataSize(LargestReadingFile));
+        return QStringLiteral("it is larger than a reading (at most %1)").arg(Limit());
     return ReadReadingFile(bytes);
 }
 

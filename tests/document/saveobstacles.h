@@ -54,4 +54,7 @@ void EmptyDisk();
 QString UnreadableFile();
 QString UnreadableFileReason();
 
+// Makes a named pipe at `path`; returns why it cannot, or nothing.
+QString MakePipe(const QString& path);
+
 } // namespace stavemere::test

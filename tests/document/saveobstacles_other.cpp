@@ -28,4 +28,8 @@ QString UnreadableFileReason() {
     return {};
 }
 
+QString MakePipe(const QString&) {
+    return NoWay;
+}
+
 } // namespace stavemere::test

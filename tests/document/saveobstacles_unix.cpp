@@ -4,8 +4,11 @@
 
 #include <QFile>
 #include <QProcess>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace stavemere::test {
 
@@ -69,6 +72,12 @@ QString UnreadableFile() {
 
 QString UnreadableFileReason() {
     return QStringLiteral("it cannot be read (Input/output error)");
+}
+
+QString MakePipe(const QString& path) {
+    if (mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    return {};
 }
 
 } // namespace stavemere::test

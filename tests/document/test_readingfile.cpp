@@ -394,6 +394,7 @@ void ReadingFileTest::loadFails_data() {
     QTest::newRow("no such file") << "missing";
     QTest::newRow("a file far too large") << "large";
     QTest::newRow("a file that cannot be read") << "unreadable";
+    QTest::newRow("a pipe, which nothing writes to") << "pipe";
 }
 
 void ReadingFileTest::loadFails() {
@@ -411,7 +412,12 @@ void ReadingFileTest::loadFails() {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(file.resize(5 * LargestReadingFile / 2));
-        reason = QStringLiteral("it is 2.5 MiB, far larger than a reading (at most 1.0 MiB)");
+        reason = QStringLiteral("it is 2.5 MiB, far larger than a reading (at most 1 MiB)");
+    } else if (what == "pipe") {
+        const QString failure = test::MakePipe(path);
+        if (!failure.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no pipe can be made here: ") + failure));
+        reason = QStringLiteral("it is a device or a pipe, not a file");
     } else {
         path = test::UnreadableFile();
         if (path.isEmpty())
