@@ -236,6 +236,8 @@ std::vector<GoodFile> GoodFiles() {
         {"stones listed out of slot order", "good-stones-in-any-order.stavemere", norn},
         {"hostile texts", "good-hostile-texts.stavemere", hostile},
         {"a field this version does not know", "good-with-a-later-field.stavemere", CrossReading()},
+        {"as an editor on Windows saves it: a byte order mark and CR LF",
+         "good-with-a-byte-order-mark.stavemere", CrossReading()},
     };
 }
 
@@ -450,6 +452,8 @@ void ReadingFileTest::pathsOfAnyKind() {
     const std::optional<QString> saveFailure = SaveReadingFile(path, reading);
     QVERIFY2(!saveFailure, qPrintable(saveFailure.value_or(QString())));
     VerifyReads(LoadReadingFile(path), reading);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(Entries(QFileInfo(path).absolutePath()), QStringList{QFileInfo(path).fileName()});
 }
 
