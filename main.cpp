@@ -2,7 +2,9 @@
 #include "app/commandline.h"
 #include "app/mdiform1.h"
 #include "app/program.h"
+#include "app/programarguments.h"
 #include "app/windowsystem.h"
+#include "app/wizard.h"
 #include "ui/pages.h"
 
 #include <QApplication>
@@ -16,9 +18,7 @@ void Print(std::FILE* stream, const QString& text) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    const QStringList arguments = stavemere::ProgramArguments(argc, argv);
     // Answered before the toolkit needs a display: a terminal without one gets them too.
     const stavemere::CommandLine commandLine = stavemere::ReadCommandLine(arguments);
     Print(stdout, commandLine.output);
@@ -47,6 +47,11 @@ int main(int argc, char* argv[]) {
     stavemere::RegisterPages(program);
     program.Start();
     if (commandLine.openReferencePage)
-        program.Frame().mnuViewAll_Click();
+        program.Frame().Context().wizard.ViewAll();
+    // A file that holds no reading is said in one line; the program goes on from its first page.
+    if (!commandLine.readingFile.isEmpty()) {
+        if (const auto problem = program.Frame().OpenReadingFile(commandLine.readingFile))
+            Print(stderr, *problem + QLatin1Char('\n'));
+    }
     return QApplication::exec();
 }

@@ -60,11 +60,11 @@ private:
 
 BannerBar::BannerBar(const WebPages& web, QWidget* parent)
     : QWidget(parent), m_banner(art::LoadImage(art::BannerFile(), qGuiApp->devicePixelRatio())),
-      m_check1(Place(new BannerDonateBox(web, this), FrameControls.Check1)) {
+      m_donateBox(Place(new BannerDonateBox(web, this), FrameControls.Check1)) {
     setObjectName(QLatin1String(FrameControls.picLeft.name));
     setAccessibleName(QStringLiteral("Rune stones of gold, ice, jade, spirit and stone"));
     setFixedWidth(Px(FrameControls.picLeft.place.width));
-    m_check1->setCursor(art::HandCursor());
+    m_donateBox->setCursor(art::HandCursor());
 }
 
 void BannerBar::paintEvent(QPaintEvent*) {

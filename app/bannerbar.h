@@ -17,14 +17,14 @@ class BannerBar : public QWidget {
 public:
     explicit BannerBar(const WebPages& web, QWidget* parent = nullptr);
 
-    DonateBox* Check1() const { return m_check1; }
+    DonateBox* donateBox() const { return m_donateBox; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QImage m_banner;
-    DonateBox* m_check1;
+    DonateBox* m_donateBox;
 };
 
 } // namespace stavemere

@@ -58,6 +58,11 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     const QCommandLineOption runes(
         QStringLiteral("runes"),
         QStringLiteral("Starts with the reference page of all runes open, beside the first page."));
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QStringLiteral(
+            "A reading kept with Save Reading As (.stavemere), opened on the result page."),
+        QStringLiteral("[FILE]"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(runes);
@@ -70,11 +75,13 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     const QString program =
         arguments.isEmpty() ? QStringLiteral("stavemere") : QFileInfo(arguments[0]).fileName();
     CommandLine result;
-    if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
-        const QString error = parser.positionalArguments().isEmpty()
-                                  ? parser.errorText()
-                                  : QStringLiteral("Unexpected argument '%1'.")
-                                        .arg(parser.positionalArguments().constFirst());
+    const bool parsed = parser.parse(arguments);
+    const QStringList files = parser.positionalArguments();
+    if (!parsed || files.size() > 1) {
+        const QString error =
+            !parsed
+                ? parser.errorText()
+                : QStringLiteral("Unexpected argument '%1': one reading at a time.").arg(files[1]);
         result.errors = program + QLatin1String(": ") + error + QLatin1String("\n\n") +
                         UsageFor(parser, program);
         result.exitCode = UsageError;
@@ -86,6 +93,8 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
         result.exitCode = 0;
     }
     result.openReferencePage = !result.exitCode && parser.isSet(runes);
+    if (!result.exitCode && !files.isEmpty())
+        result.readingFile = files.front();
     result.platform = parser.value(QStringLiteral("platform"));
     result.display = parser.value(QStringLiteral("display"));
     return result;

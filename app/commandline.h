@@ -15,8 +15,9 @@ struct CommandLine {
     QString output; // for standard output
     QString errors; // for standard error
     bool openReferencePage = false;
-    QString platform; // the toolkit's -platform option, empty when not given
-    QString display;  // its -display option
+    QString readingFile; // a kept reading to open, empty when none was named
+    QString platform;    // the toolkit's -platform option, empty when not given
+    QString display;     // its -display option
 };
 
 // Reads the arguments (the program's path first). The toolkit's own options that matter are

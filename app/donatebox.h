@@ -16,10 +16,10 @@ class DonateBox : public QPushButton {
 public:
     DonateBox(const WebPages& web, QWidget* parent);
 
+private:
     // Unticking the box raises this again with the box clear, where nothing happens.
     void Check1_Click(bool ticked);
 
-private:
     const WebPages& m_web;
 };
 

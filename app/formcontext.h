@@ -1,21 +1,20 @@
 #pragma once
 
-#include <functional>
-
 namespace stavemere {
 
 struct WizardState;
-class RandomSource;
 class WebPages;
 class FrameView;
+class Wizard;
+struct Dialogs;
 
-// What every window is handed: the shared wizard state, the seams tests control, and the frame.
+// What every window is handed: the shared wizard state, the routing between the steps, the
+// browser and dialog seams, and the frame.
 struct FormContext {
     WizardState& state;
-    RandomSource& random;
+    Wizard& wizard;
     const WebPages& web;
-    // Lets pending window events run; the cast calls it before every rune draw.
-    std::function<void()> processPendingEvents;
+    const Dialogs& dialogs;
     FrameView& frame;
 };
 

@@ -3,21 +3,28 @@
 #include "app/applicationidentity.h"
 #include "app/bannerbar.h"
 #include "app/cobrandbar.h"
+#include "app/dialogs.h"
 #include "app/donatebox.h"
+#include "app/keptreadingtexts.h"
 #include "app/ownwindowframe.h"
 #include "app/stepbar.h"
 #include "app/webpages.h"
 #include "app/windowframe.h"
 #include "app/wizardstate.h"
 #include "art/stonepictures.h"
-#include "reading/randomsource.h"
+#include "document/readingfileio.h"
 #include "widgets/doubleclickguard.h"
 #include "widgets/twips.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -31,14 +38,16 @@ constexpr int FrameInsideHeight = 7950;
 } // namespace
 
 MDIForm1::MDIForm1(WizardState& state, RandomSource& random, const WebPages& web,
-                   std::function<void()> processPendingEvents)
-    : m_context{state, random, web, std::move(processPendingEvents), *this},
-      m_clientArea(new QMdiArea), m_registry(*m_clientArea),
+                   const Dialogs& dialogs)
+    : m_clientArea(new QMdiArea), m_registry(*m_clientArea), m_wizard(state, m_registry, random),
+      m_dialogs(dialogs), m_context{state, m_wizard, web, dialogs, *this},
       m_imlStones(std::make_unique<StonePictures>()) {
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(ProgramCaption());
     BuildMenus();
+    AddOpenCommand();
     setCentralWidget(BuildClientArea());
+    setAcceptDrops(true);
     resize(Px(FrameInsideWidth), Px(FrameInsideHeight) + menuBar()->sizeHint().height());
     auto* guard = new DoubleClickGuard(*m_clientArea, this);
     connect(&m_registry, &Registry::pageShown, guard, &DoubleClickGuard::PageReplaced);
@@ -93,6 +102,51 @@ void MDIForm1::BuildMenus() {
     connect(donate, &QAction::triggered, this, &MDIForm1::mnuDonate_Click);
 }
 
+// The platform's Open shortcut, on every page; the designed menus stay as they are.
+void MDIForm1::AddOpenCommand() {
+    auto* open = new QAction(QStringLiteral("Open Reading…"), this);
+    open->setObjectName(QStringLiteral("actOpenReading"));
+    open->setShortcut(QKeySequence::Open);
+    addAction(open);
+    connect(open, &QAction::triggered, this, &MDIForm1::OpenReading);
+}
+
+void MDIForm1::OpenReading() {
+    if (const std::optional<QString> path = m_dialogs.chooseReadingToOpen(*this))
+        OpenDroppedReading(*path);
+}
+
+void MDIForm1::OpenDroppedReading(const QString& path) {
+    if (const std::optional<QString> problem = OpenReadingFile(path))
+        m_dialogs.tellProblem(*this, *problem);
+}
+
+std::optional<QString> MDIForm1::OpenReadingFile(const QString& path) {
+    ReadingOrReason read = LoadReadingFile(path);
+    if (const QString* reason = std::get_if<QString>(&read))
+        return CouldNotOpen(QFileInfo(path).fileName(), *reason);
+    m_wizard.ShowKeptReading(std::get<Reading>(read));
+    return std::nullopt;
+}
+
+// One file from the file manager opens as a kept reading; anything else is not ours to take.
+void MDIForm1::dragEnterEvent(QDragEnterEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.front().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void MDIForm1::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    // After the drop: the file manager waits for it to end, and a message box must not.
+    const QString path = urls.front().toLocalFile();
+    QMetaObject::invokeMethod(
+        this, [this, path] { OpenDroppedReading(path); }, Qt::QueuedConnection);
+}
+
 QWidget* MDIForm1::BuildClientArea() {
     m_clientArea->setObjectName(QStringLiteral("MDIClient"));
     m_clientArea->setBackground(Qt::white);
@@ -136,16 +190,11 @@ void MDIForm1::MDIForm_Load() {
 }
 
 void MDIForm1::mnuRestart_Click() {
-    for (FormId id : {FormId::Result, FormId::Runes, FormId::Spread, FormId::All, FormId::Entry})
-        m_registry.Unload(id);
-    m_context.random.Reseed();
-    m_registry.Show(FormId::Entry);
+    m_wizard.Restart();
 }
 
 void MDIForm1::mnuViewAll_Click() {
-    for (FormId id : {FormId::Result, FormId::Runes, FormId::Spread, FormId::All})
-        m_registry.Unload(id);
-    m_registry.Show(FormId::All);
+    m_wizard.ViewAll();
 }
 
 void MDIForm1::mnuExit_Click() {
@@ -181,24 +230,20 @@ void MDIForm1::closeEvent(QCloseEvent* event) {
     emit closed();
 }
 
-DonateBox* MDIForm1::Check1() const {
-    return m_banner->Check1();
+DonateBox* MDIForm1::donateBox() const {
+    return m_banner->donateBox();
 }
 
 QAction* MDIForm1::Action(const QString& objectName) const {
     return findChild<QAction*>(objectName);
 }
 
-void MDIForm1::ShowStep(FormId id) {
-    m_registry.Show(id);
-}
-
-void MDIForm1::UnloadStep(FormId id) {
-    m_registry.Unload(id);
-}
-
 void MDIForm1::ShowTrailTo(FormId step) {
     m_stepBar->ShowTrailTo(step);
+}
+
+void MDIForm1::ShowCaption(const QString& caption) {
+    setWindowTitle(caption);
 }
 
 void MDIForm1::SetBannerVisible(bool visible) {

@@ -3,9 +3,11 @@
 #include "app/formcontext.h"
 #include "app/frameview.h"
 #include "app/registry.h"
+#include "app/wizard.h"
 
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QMdiArea;
@@ -13,6 +15,7 @@ class QMdiArea;
 namespace stavemere {
 
 class BannerBar;
+struct Dialogs;
 class DonateBox;
 class StepBar;
 class StonePictures;
@@ -24,13 +27,45 @@ class MDIForm1 : public QMainWindow, public FrameView {
     Q_DISABLE_COPY_MOVE(MDIForm1)
 
 public:
-    MDIForm1(WizardState& state, RandomSource& random, const WebPages& web,
-             std::function<void()> processPendingEvents);
+    MDIForm1(WizardState& state, RandomSource& random, const WebPages& web, const Dialogs& dialogs);
     ~MDIForm1() override;
 
+    // Fills the lore, fixes the window frame and, on the first load, places the frame and
+    // shows the entry page.
     void MDIForm_Load();
 
-    void mnuRestart_Click() override;
+    // Unloads every window; the frame goes last, which ends the program.
+    void UnloadAllForms() override;
+
+    // Shows the reading kept in the file on the result page, in place of whatever page was
+    // showing; or, when the file holds no reading, leaves everything as it was and returns what
+    // to tell the person.
+    std::optional<QString> OpenReadingFile(const QString& path);
+
+    void ShowTrailTo(FormId step) override;
+    void ShowCaption(const QString& caption) override;
+    void SetBannerVisible(bool visible) override;
+    QSize ClientAreaSize() const override;
+    const StonePictures& imlStones() const override { return *m_imlStones; }
+
+    FormContext& Context() { return m_context; }
+    Registry& Windows() { return m_registry; }
+    StepBar& stepBar() const { return *m_stepBar; }
+    QMdiArea& ClientArea() const { return *m_clientArea; }
+    DonateBox* donateBox() const;
+    QAction* Action(const QString& objectName) const;
+    bool IsBannerVisible() const;
+
+signals:
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void mnuRestart_Click();
     void mnuViewAll_Click();
     void mnuExit_Click();
     void mnuOnlineHelp_Click();
@@ -40,37 +75,17 @@ public:
     void mnuAbout_Click();
     void lblCoBrand_Click();
 
-    // Unloads every window; the frame goes last, which ends the program.
-    void UnloadAllForms() override;
-
-    void ShowStep(FormId id) override;
-    void UnloadStep(FormId id) override;
-    void ShowTrailTo(FormId step) override;
-    void SetBannerVisible(bool visible) override;
-    QSize ClientAreaSize() const override;
-    const StonePictures& imlStones() const override { return *m_imlStones; }
-
-    FormContext& Context() { return m_context; }
-    Registry& Windows() { return m_registry; }
-    StepBar& picTop() const { return *m_stepBar; }
-    QMdiArea& ClientArea() const { return *m_clientArea; }
-    DonateBox* Check1() const;
-    QAction* Action(const QString& objectName) const;
-    bool IsBannerVisible() const;
-
-signals:
-    void closed();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
     void BuildMenus();
+    void AddOpenCommand();
+    void OpenReading();
+    void OpenDroppedReading(const QString& path);
     QWidget* BuildClientArea();
 
-    FormContext m_context;
     QMdiArea* m_clientArea;
     Registry m_registry;
+    Wizard m_wizard;
+    const Dialogs& m_dialogs;
+    FormContext m_context;
     StepBar* m_stepBar = nullptr;
     BannerBar* m_banner = nullptr;
     std::unique_ptr<StonePictures> m_imlStones;

@@ -12,8 +12,8 @@
 namespace stavemere {
 
 ProgramSeams ProgramSeams::Real() {
-    return {DesktopUrlOpener(), std::make_unique<ClockSeededRandom>(),
-            [] { QCoreApplication::processEvents(); }, [] { QCoreApplication::quit(); }};
+    return {DesktopUrlOpener(), std::make_unique<ClockSeededRandom>(), Dialogs::Real(),
+            [] { QCoreApplication::quit(); }};
 }
 
 Program::Program(ProgramSeams seams) : m_seams(std::move(seams)), m_web(m_seams.openUrl) {
@@ -23,8 +23,7 @@ Program::Program(ProgramSeams seams) : m_seams(std::move(seams)), m_web(m_seams.
     QApplication::setWindowIcon(art::ApplicationIcon());
     DeferStandardIcons();
     QApplication::setPalette(DesignPalette());
-    m_frame =
-        std::make_unique<MDIForm1>(m_state, *m_seams.random, m_web, m_seams.processPendingEvents);
+    m_frame = std::make_unique<MDIForm1>(m_state, *m_seams.random, m_web, m_seams.dialogs);
     QObject::connect(m_frame.get(), &MDIForm1::closed, m_frame.get(), [this] { m_seams.quit(); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/dialogs.h"
 #include "app/webpages.h"
 #include "app/wizardstate.h"
 #include "reading/randomsource.h"
@@ -11,12 +12,12 @@ namespace stavemere {
 
 class MDIForm1;
 
-// What tests replace: the browser, the random generator, the yield during casting, and what
-// happens when the last window is gone.
+// What tests replace: the browser, the random generator, the dialogs of keeping and opening a
+// reading, and what happens when the last window is gone.
 struct ProgramSeams {
     UrlOpener openUrl;
     std::unique_ptr<RandomSource> random;
-    std::function<void()> processPendingEvents;
+    Dialogs dialogs;
     std::function<void()> quit;
 
     static ProgramSeams Real();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lore/lore.h"
-#include "reading/casting.h"
+#include "reading/reading.h"
 
 #include <string>
 
@@ -15,8 +15,9 @@ struct WizardState {
     std::u16string UserBirthDate;
     stavemere::StoneType StoneType = 0;
     stavemere::SpreadType SpreadType = 0;
-    CastRecord Cast;      // CurrentFacing, CurrentRune, DrawnRunes
-    stavemere::Lore Lore; // rune and spread tables, HoverColours
+    stavemere::Reading CurrentReading; // what the result page shows: a fresh cast or a kept one
+    bool CurrentReadingKept = false;   // read from a file, not cast in this run
+    stavemere::Lore Lore;              // rune and spread tables, HoverColours
     bool FramePlaced = false;
     bool ReadingShown = false;
 };

@@ -39,31 +39,17 @@ private:
     int m_length = 0;
 };
 
-class ReportWriter final : public CastObserver {
-public:
-    ReportWriter(RichText& box, const Lore& lore) : m_box(box), m_lore(lore) {}
-    void StoneCast(GridSlot, RuneIndex rune, Facing facing) override {
-        AppendStoneBlock(m_box, m_lore, rune, facing);
-    }
-
-private:
-    RichText& m_box;
-    const Lore& m_lore;
-};
-
 template <typename Box> void CastAndReport(benchmark::State& state) {
     const Lore& lore = CompiledLore();
     const auto spread = static_cast<SpreadType>(state.range(0));
     ClockSeededRandom random;
-    Caster caster(random, [] { return true; });
     Box box;
-    ReportWriter writer(box, lore);
     const Querent querent{u"Astrid", u"12 March 1990", u"Should I take the new post?"};
     for (auto _ : state) {
         box.Clear();
-        CastRecord record;
         WriteReportHeader(box, lore, querent, spread);
-        caster.CastSpread(record, spread, writer);
+        for (const Stone& stone : CastSpread(random, spread))
+            AppendStoneBlock(box, lore, stone.rune, stone.facing);
         FinishReport(box);
         benchmark::DoNotOptimize(box.TextLength());
     }

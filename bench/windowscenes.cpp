@@ -5,7 +5,9 @@
 #include "app/wizardstate.h"
 #include "entrypage.h"
 #include "lore/spreadslots.h"
+#include "ui/frmresult.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEventLoop>
 #include <QPushButton>
@@ -60,7 +62,7 @@ public:
         : m_program(program), m_waitLimitMs(waitLimitMs) {}
 
     void Prepare() override {
-        m_program.Frame().mnuRestart_Click();
+        m_program.Frame().Action(QStringLiteral("mnuRestart"))->trigger();
         test::TestProgram::Settle();
         const test::EntryPage entry(m_program);
         entry.Choose(Jade, Cross);
@@ -79,14 +81,9 @@ private:
     static constexpr SpreadType Cross = 0;
     static constexpr StoneType Jade = 2;
 
-    bool CastDone() const {
-        int drawn = 0;
-        int inSpread = 0;
-        for (GridSlot slot = 0; slot < GridSlotCount; ++slot) {
-            drawn += m_program.State().Cast.DrawnRunes[std::size_t(slot)] != 0 ? 1 : 0;
-            inSpread += SlotInSpread(Cross, slot) ? 1 : 0;
-        }
-        return drawn == inSpread;
+    bool CastDone() {
+        const auto* result = m_program.Loaded<frmResult>(FormId::Result);
+        return result && result->IsReadingComplete();
     }
 
     test::TestProgram& m_program;
@@ -100,14 +97,14 @@ public:
         : m_program(program), m_waitLimitMs(waitLimitMs) {}
 
     void Prepare() override {
-        m_program.Frame().mnuRestart_Click();
+        m_program.Frame().Action(QStringLiteral("mnuRestart"))->trigger();
         test::TestProgram::Settle();
     }
 
     bool Run() override {
         PaintWaiter painted([this] { return m_program.Windows().Loaded(FormId::All); },
                             [] { return true; });
-        m_program.Frame().mnuViewAll_Click();
+        m_program.Frame().Action(QStringLiteral("mnuViewAll"))->trigger();
         return painted.Wait(m_waitLimitMs);
     }
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace stavemere {
 
@@ -41,50 +40,35 @@ bool IsDrawn(std::int32_t value, std::span<const std::int32_t> values) {
     return std::ranges::find(values, value) != values.end();
 }
 
-Caster::Caster(RandomSource& random, CastYield yield)
-    : m_random(random), m_yield(std::move(yield)) {}
-
-bool Caster::CastSpread(CastRecord& record, SpreadType spread, CastObserver& observer) {
-    for (GridSlot slot = 0; slot < GridSlotCount; ++slot) {
-        if (SlotInSpread(spread, slot) && !CastStone(record, slot, observer)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool Caster::CastStone(CastRecord& record, GridSlot slot, CastObserver& observer) {
-    if (!DrawRune(record)) {
-        return false;
-    }
-    DrawFacing(record);
-    record.DrawnRunes[static_cast<std::size_t>(slot)] = record.CurrentRune;
-    observer.StoneCast(slot, record.CurrentRune, static_cast<Facing>(record.CurrentFacing));
-    return true;
-}
-
-bool Caster::DrawRune(CastRecord& record) {
+RuneIndex DrawRune(RandomSource& random, const DrawnRunes& drawn) {
+    RuneIndex rune = 0;
     do {
-        if (!m_yield()) {
-            return false;
-        }
-        record.CurrentRune = IntegerPart(Widen(m_random.NextUniform()) * RuneCount + 1);
-    } while (IsDrawn(record.CurrentRune, record.DrawnRunes));
-    return true;
+        rune = IntegerPart(Widen(random.NextUniform()) * RuneCount + 1);
+    } while (IsDrawn(rune, drawn));
+    return rune;
 }
 
-void Caster::DrawFacing(CastRecord& record) {
-    switch (FacingGroupOf(record.CurrentRune)) {
+Facing DrawFacing(RandomSource& random, RuneIndex rune) {
+    switch (FacingGroupOf(rune)) {
     case FacingGroup::Blank:
-        record.CurrentFacing = Upright;
-        break;
+        return Upright;
     case FacingGroup::TwoWay:
-        record.CurrentFacing = IntegerPart(Widen(m_random.NextUniform()) * 2);
-        break;
+        return static_cast<Facing>(IntegerPart(Widen(random.NextUniform()) * 2));
     case FacingGroup::ThreeWay:
-        record.CurrentFacing = IntegerPart(Widen(m_random.NextUniform()) * 3);
-        break;
+        return static_cast<Facing>(IntegerPart(Widen(random.NextUniform()) * 3));
     }
+    return Upright;
+}
+
+std::vector<Stone> CastSpread(RandomSource& random, SpreadType spread) {
+    DrawnRunes drawn{};
+    std::vector<Stone> stones;
+    for (const GridSlot slot : SpreadSlots(spread)) {
+        const RuneIndex rune = DrawRune(random, drawn);
+        drawn[static_cast<std::size_t>(slot)] = rune;
+        stones.push_back({slot, rune, DrawFacing(random, rune)});
+    }
+    return stones;
 }
 
 } // namespace stavemere

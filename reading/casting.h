@@ -6,8 +6,8 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <span>
+#include <vector>
 
 namespace stavemere {
 
@@ -16,40 +16,16 @@ class RandomSource;
 enum class FacingGroup { Blank, TwoWay, ThreeWay };
 FacingGroup FacingGroupOf(RuneIndex rune);
 
-// The cast's part of the wizard state.
-struct CastRecord {
-    std::int32_t CurrentFacing = Upright;
-    std::int32_t CurrentRune = 0;
-    std::array<std::int32_t, GridSlotCount> DrawnRunes{}; // rune per slot, 0 = none yet
-};
+// The rune cast into each slot so far; 0 = nothing cast there yet.
+using DrawnRunes = std::array<std::int32_t, GridSlotCount>;
 
 bool IsDrawn(std::int32_t value, std::span<const std::int32_t> values);
 
-// Told about each stone as it is cast: the slot display and the written block.
-class CastObserver {
-public:
-    virtual ~CastObserver() = default;
-    virtual void StoneCast(GridSlot slot, RuneIndex rune, Facing facing) = 0;
-};
-
-// Lets pending window events run before every rune draw. Returns false when the cast must
-// stop at once: the window it was drawing into is going away. After a false the caster
-// touches nothing again, not even the record.
-using CastYield = std::function<bool()>;
-
-class Caster {
-public:
-    Caster(RandomSource& random, CastYield yield);
-
-    // Each returns false when the yield stopped the cast.
-    bool CastSpread(CastRecord& record, SpreadType spread, CastObserver& observer);
-    bool CastStone(CastRecord& record, GridSlot slot, CastObserver& observer);
-    bool DrawRune(CastRecord& record);
-    void DrawFacing(CastRecord& record);
-
-private:
-    RandomSource& m_random;
-    CastYield m_yield;
-};
+// A rune not yet in `drawn`, drawn again until one is free.
+RuneIndex DrawRune(RandomSource& random, const DrawnRunes& drawn);
+// How the rune falls, by its facing group; the Blank draws nothing.
+Facing DrawFacing(RandomSource& random, RuneIndex rune);
+// The stones of a spread, one per slot in ascending slot order. Empty for a spread outside 0..4.
+std::vector<Stone> CastSpread(RandomSource& random, SpreadType spread);
 
 } // namespace stavemere

@@ -3,6 +3,7 @@
 #include "app/formcontext.h"
 #include "app/frameview.h"
 #include "app/webpages.h"
+#include "app/wizard.h"
 #include "app/wizardstate.h"
 #include "art/artpaths.h"
 #include "art/artpictures.h"
@@ -193,13 +194,7 @@ void CategoryPage::HighlightCategory(int index) {
 
 void CategoryPage::ChooseCategory(int index) {
     Choose(index);
-    ShowNextStep();
-}
-
-void CategoryPage::ShowNextStep() {
-    FrameView& frame = Context().frame;
-    frame.ShowStep(NextStep());
-    frame.UnloadStep(Self());
+    Context().wizard.Next(Self());
 }
 
 } // namespace stavemere

@@ -59,6 +59,16 @@ public:
 
     void Form_Load() override;
 
+    CategoryFrame* Category(int index) const;
+
+protected:
+    // Records the pick in the wizard state.
+    virtual void Choose(int index) = 0;
+    virtual FormId Self() const = 0;
+
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
     void Form_MouseMove();
     void picCatagory_MouseMove(int index);
     void lblInfo_MouseMove(int index);
@@ -66,24 +76,12 @@ public:
     void lblInfo_Click(int index);
     void Label1_Click();
 
-    CategoryFrame* Category(int index) const;
-
-protected:
-    // Records the pick in the wizard state.
-    virtual void Choose(int index) = 0;
-    virtual FormId Self() const = 0;
-    virtual FormId NextStep() const = 0;
-
-    void mouseMoveEvent(QMouseEvent* event) override;
-
-private:
     void BuildControls();
     void BuildCategory(int index);
     void LinkKeyboardOrder();
     void ArrangeStep();
     void HighlightCategory(int index);
     void ChooseCategory(int index);
-    void ShowNextStep();
 
     const CategoryPageDesign& m_design;
     LinkLabel* m_label1 = nullptr;

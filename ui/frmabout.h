@@ -15,11 +15,11 @@ class frmAbout : public QDialog {
 public:
     frmAbout(const WebPages& web, QWidget* owner);
 
+private:
     void cmdOK_Click();
     void lblHomePage_Click();
     void lblCoBrand_Click();
 
-private:
     void BuildControls();
 
     const WebPages& m_web;

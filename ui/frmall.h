@@ -26,7 +26,7 @@ public:
     void BuildAllRunesText();
     void FitViewToText();
 
-    QTextEdit* RichTextBox1() const { return m_richTextBox1; }
+    QTextEdit* textBox() const { return m_richTextBox1; }
 
 private:
     QTextEdit* m_richTextBox1 = nullptr;

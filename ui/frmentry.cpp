@@ -3,6 +3,7 @@
 #include "app/formcontext.h"
 #include "app/frameview.h"
 #include "app/webpages.h"
+#include "app/wizard.h"
 #include "app/wizardstate.h"
 #include "ui/pagetexts.h"
 #include "widgets/colours.h"
@@ -195,7 +196,6 @@ void frmEntry::BuildControls() {
 
 void frmEntry::Form_Load() {
     ArrangeStep();
-    ChooseLater();
 }
 
 void frmEntry::ArrangeStep() {
@@ -267,19 +267,7 @@ void frmEntry::cmdNext_Click() {
     state.UserName = NameShowsPlaceholder() ? std::u16string() : m_txtName->text().toStdU16String();
     state.UserQuestion =
         QuestionShowsPlaceholder() ? std::u16string() : m_txtQuestion->text().toStdU16String();
-    ShowNextStep();
-}
-
-void frmEntry::ShowNextStep() {
-    const WizardState& state = Context().state;
-    FrameView& frame = Context().frame;
-    if (state.StoneType >= StoneNotChosen)
-        frame.ShowStep(FormId::Runes);
-    else if (state.SpreadType < SpreadNotChosen)
-        frame.ShowStep(FormId::Result);
-    else
-        frame.ShowStep(FormId::Spread);
-    frame.UnloadStep(FormId::Entry);
+    Context().wizard.Next(FormId::Entry);
 }
 
 void frmEntry::Command1_Click() {

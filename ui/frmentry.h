@@ -28,6 +28,7 @@ public:
 
     void Form_Load() override;
 
+private:
     void optRune_Click(int index);
     void optSpread_Click(int index);
     void txtName_GotFocus();
@@ -38,10 +39,8 @@ public:
     void Command2_Click();
     void Label1_Click();
 
-private:
     void BuildControls();
     void ArrangeStep();
-    void ShowNextStep();
     void ChooseLater();
     void SelectDefaultDate();
     bool NameShowsPlaceholder() const;

@@ -1,16 +1,19 @@
 #include "ui/frmresult.h"
 
+#include "app/applicationidentity.h"
 #include "app/donatebox.h"
 #include "app/formcontext.h"
 #include "app/frameview.h"
+#include "app/keptreadingtexts.h"
 #include "app/webpages.h"
+#include "app/wizard.h"
 #include "app/wizardstate.h"
 #include "art/artpaths.h"
 #include "art/artpictures.h"
 #include "art/stonepictures.h"
-#include "reading/randomsource.h"
 #include "reading/readingreport.h"
 #include "ui/pagetexts.h"
+#include "ui/readingkeeper.h"
 #include "ui/richtextbox.h"
 #include "widgets/colours.h"
 #include "widgets/controls.h"
@@ -20,7 +23,7 @@
 #include "widgets/text.h"
 
 #include <QLabel>
-#include <QPointer>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -124,12 +127,16 @@ frmResult::frmResult(FormContext& context) : Form(context) {
     setObjectName(QStringLiteral("frmResult"));
     setAccessibleName(QStringLiteral("Result"));
     BuildControls();
+    m_reveal.setObjectName(QStringLiteral("revealTimer"));
+    m_reveal.setInterval(0);
+    connect(&m_reveal, &QTimer::timeout, this, &frmResult::RevealNextStone);
 }
 
 frmResult::~frmResult() = default;
 
 void frmResult::BuildControls() {
-    BuildSlots(Place(new QWidget(this), Controls.Picture1));
+    m_picture1 = Place(new QWidget(this), Controls.Picture1);
+    BuildSlots(m_picture1);
 
     m_richTextBox1 = Place(new QTextEdit(this), Controls.RichTextBox1);
     m_richTextBox1->setAccessibleName(QStringLiteral("Reading"));
@@ -140,6 +147,13 @@ void frmResult::BuildControls() {
     KeepFrameWhole(m_richTextBox1);
     m_richTextBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_box = std::make_unique<RichTextBox>(*m_richTextBox1, NoPicture);
+    m_keeper = new ReadingKeeper(*this, *m_richTextBox1, Context().dialogs);
+    m_richTextBox1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_richTextBox1, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
+        QMenu* menu = m_keeper->ContextMenu(at);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(m_richTextBox1->viewport()->mapToGlobal(at));
+    });
 
     LinkLabel* label1 = MakeAdvertLabel(this, Controls.Label1, ToQString(pagetexts::ForumAdvert));
     connect(label1, &LinkLabel::clicked, this, &frmResult::Label1_Click);
@@ -168,10 +182,11 @@ void frmResult::BuildSlots(QWidget* container) {
 }
 
 void frmResult::Form_Load() {
-    WizardState& state = Context().state;
+    const WizardState& state = Context().state;
+    m_reading = state.CurrentReading;
+    if (state.CurrentReadingKept)
+        Context().frame.ShowCaption(KeptReadingCaption(m_reading));
     Context().frame.SetBannerVisible(false);
-    state.Cast.DrawnRunes.fill(0);
-    Context().random.Reseed();
     m_box->Clear();
     FitToFrame();
 }
@@ -184,11 +199,11 @@ void frmResult::FitToFrame() {
 }
 
 void frmResult::ShowSpreadSlots() {
-    const SpreadType spread = Context().state.SpreadType;
+    const SpreadType spread = m_reading.spread;
     if (spread < 0 || spread >= SpreadCount)
         return;
     for (GridSlot slot = 0; slot < GridSlotCount; ++slot) {
-        QLabel* box = picResult(slot);
+        QLabel* box = slotPicture(slot);
         box->setVisible(SlotInSpread(spread, slot));
         if (spread == spreads::Fork) // laid higher than the grid
             box->move(box->x(), box->y() - Px(ForkShiftTwips));
@@ -201,39 +216,43 @@ void frmResult::Form_Activate() {
         return;
     state.ReadingShown = true;
 
-    InOneLayout(*m_box, *m_richTextBox1, [&] {
-        WriteReportHeader(*m_box, state.Lore,
-                          {state.UserName, state.UserBirthDate, state.UserQuestion},
-                          state.SpreadType);
+    InOneLayout(*m_box, *m_richTextBox1, [this] {
+        WriteReportHeader(*m_box, Context().state.Lore,
+                          {m_reading.userName, m_reading.userBirthDate, m_reading.userQuestion},
+                          m_reading.spread);
     });
-    // The cast yields to the event loop between stones; a command given meanwhile (Start
-    // Again, Restart, Exit) may unload this window, and then the cast must stop untouched.
-    QPointer<frmResult> self(this);
-    FormContext& context = Context();
-    Caster caster(context.random, [self, &context] {
-        context.processPendingEvents();
-        return self && !self->m_unloaded;
-    });
-    if (!caster.CastSpread(state.Cast, state.SpreadType, *this))
-        return;
+    m_reveal.start();
+}
+
+void frmResult::RevealNextStone() {
+    if (m_revealed < m_reading.stones.size()) {
+        const Stone& stone = m_reading.stones[m_revealed++];
+        ShowStoneInSlot(stone);
+        InOneLayout(*m_box, *m_richTextBox1, [&] {
+            AppendStoneBlock(*m_box, Context().state.Lore, stone.rune, stone.facing);
+        });
+    }
+    if (m_revealed == m_reading.stones.size())
+        FinishReading();
+}
+
+void frmResult::FinishReading() {
+    m_reveal.stop();
     InOneLayout(*m_box, *m_richTextBox1, [this] { FinishReport(*m_box); });
     m_richTextBox1->verticalScrollBar()->setValue(0);
+    m_complete = true;
+    emit readingComplete();
 }
 
-void frmResult::StoneCast(GridSlot slot, RuneIndex rune, Facing facing) {
-    ShowStoneInSlot(slot, rune, facing);
-    InOneLayout(*m_box, *m_richTextBox1,
-                [&] { AppendStoneBlock(*m_box, Context().state.Lore, rune, facing); });
-}
-
-void frmResult::ShowStoneInSlot(GridSlot slot, RuneIndex rune, Facing facing) {
+void frmResult::ShowStoneInSlot(const Stone& stone) {
     const WizardState& state = Context().state;
-    QLabel* name = lblStoneName(slot);
-    QLabel* facingLabel = lblFacing(slot);
+    const auto [slot, rune, facing] = stone;
+    QLabel* name = slotName(slot);
+    QLabel* facingLabel = slotFacing(slot);
     SetCaption(*name, ToQString(state.Lore.RuneNames[rune]));
     name->show();
 
-    QPixmap picture = Context().frame.imlStones().StonePicture(state.StoneType, rune);
+    QPixmap picture = Context().frame.imlStones().StonePicture(m_reading.stoneType, rune);
     switch (facing) {
     case Upright:
         facingLabel->hide();
@@ -250,21 +269,40 @@ void frmResult::ShowStoneInSlot(GridSlot slot, RuneIndex rune, Facing facing) {
         break;
     }
     }
-    picResult(slot)->setPixmap(picture);
+    slotPicture(slot)->setPixmap(picture);
     facingLabel->adjustSize();
     facingLabel->move(name->x() + name->width() / 2 - facingLabel->width() / 2, facingLabel->y());
-    picResult(slot)->setAccessibleName(
+    slotPicture(slot)->setAccessibleName(
         facing == Upright ? name->text() : name->text() + QLatin1Char(' ') + facingLabel->text());
 }
 
 void frmResult::Form_Unload() {
-    m_unloaded = true;
+    m_reveal.stop();
+    Context().frame.ShowCaption(ProgramCaption());
     Context().state.ReadingShown = false;
     Context().frame.SetBannerVisible(true);
 }
 
+QImage frmResult::StonesPicture() const {
+    QRect spread;
+    for (const Slot& slot : m_slots) {
+        if (!slot.picture->isHidden())
+            spread |= slot.picture->geometry();
+    }
+    constexpr qreal PrintScale = 2;
+    QImage picture((QSizeF(spread.size()) * PrintScale).toSize(), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(PrintScale);
+    picture.fill(Qt::white);
+    m_picture1->render(&picture, QPoint(), QRegion(spread));
+    return picture;
+}
+
+QImage frmResult::PagePicture() {
+    return grab().toImage();
+}
+
 void frmResult::Command1_Click() {
-    Context().frame.mnuRestart_Click();
+    Context().wizard.Restart();
 }
 
 void frmResult::Command3_Click() {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "app/form.h"
-#include "reading/casting.h"
+#include "reading/reading.h"
 
+#include <QTimer>
 #include <array>
+#include <cstddef>
 #include <memory>
 
 class QLabel;
@@ -13,11 +15,14 @@ class QTextEdit;
 namespace stavemere {
 
 class LinkLabel;
+class ReadingKeeper;
 class RichTextBox;
 
-// The last step: the cast stones laid out in the spread's slots, the written reading beside.
-// Every load makes exactly one reading, on the first activation.
-class frmResult : public Form, private CastObserver {
+// The last step: the stones of the wizard's current reading laid out in the spread's slots, the
+// written reading beside. On its first activation the page writes the header, then reveals the
+// stones one per turn of the event loop, so that it repaints between them and a command given
+// meanwhile acts at once; then it finishes the text and says so.
+class frmResult : public Form {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(frmResult)
 
@@ -29,17 +34,25 @@ public:
     void Form_Activate() override;
     void Form_Unload() override;
 
-    void Command1_Click();
-    void Command3_Click();
-    void Label1_Click();
+    // The stones as they lie in the spread, drawn at twice the screen's scale for print.
+    QImage StonesPicture() const;
+    // The page as it is on screen.
+    QImage PagePicture();
 
-    void ShowSpreadSlots();
-    void ShowStoneInSlot(GridSlot slot, RuneIndex rune, Facing facing);
+    // The reading the page shows: the wizard's current one when the page loaded.
+    const Reading& ShownReading() const { return m_reading; }
+    bool IsReadingComplete() const { return m_complete; }
+    bool IsRevealing() const { return m_reveal.isActive(); }
 
-    QLabel* picResult(GridSlot slot) const { return m_slots[std::size_t(slot)].picture; }
-    QLabel* lblStoneName(GridSlot slot) const { return m_slots[std::size_t(slot)].name; }
-    QLabel* lblFacing(GridSlot slot) const { return m_slots[std::size_t(slot)].facing; }
-    QTextEdit* RichTextBox1() const { return m_richTextBox1; }
+    // A slot's stone picture, the name over it and the facing above the name.
+    QLabel* slotPicture(GridSlot slot) const { return m_slots[std::size_t(slot)].picture; }
+    QLabel* slotName(GridSlot slot) const { return m_slots[std::size_t(slot)].name; }
+    QLabel* slotFacing(GridSlot slot) const { return m_slots[std::size_t(slot)].facing; }
+    QTextEdit* readingBox() const { return m_richTextBox1; }
+
+signals:
+    // Every stone is shown and the text finished.
+    void readingComplete();
 
 private:
     struct Slot {
@@ -48,15 +61,28 @@ private:
         QLabel* facing = nullptr;
     };
 
+    void Command1_Click();
+    void Command3_Click();
+    void Label1_Click();
+
+    void ShowSpreadSlots();
+    void ShowStoneInSlot(const Stone& stone);
+
     void BuildControls();
     void BuildSlots(QWidget* container);
     void FitToFrame();
-    void StoneCast(GridSlot slot, RuneIndex rune, Facing facing) override;
+    void RevealNextStone();
+    void FinishReading();
 
     std::array<Slot, GridSlotCount> m_slots;
+    QWidget* m_picture1 = nullptr;
     QTextEdit* m_richTextBox1 = nullptr;
+    ReadingKeeper* m_keeper = nullptr;
     std::unique_ptr<RichTextBox> m_box;
-    bool m_unloaded = false;
+    Reading m_reading;
+    std::size_t m_revealed = 0; // stones of m_reading shown so far
+    QTimer m_reveal{this};      // one stone per turn of the event loop
+    bool m_complete = false;
 };
 
 } // namespace stavemere

@@ -67,8 +67,4 @@ void frmRunes::Choose(int index) {
     Context().state.StoneType = StoneType(index);
 }
 
-FormId frmRunes::NextStep() const {
-    return Context().state.SpreadType == SpreadNotChosen ? FormId::Spread : FormId::Result;
-}
-
 } // namespace stavemere

@@ -15,7 +15,6 @@ public:
 protected:
     void Choose(int index) override;
     FormId Self() const override { return FormId::Runes; }
-    FormId NextStep() const override;
 };
 
 } // namespace stavemere

@@ -15,7 +15,6 @@ public:
 protected:
     void Choose(int index) override;
     FormId Self() const override { return FormId::Spread; }
-    FormId NextStep() const override { return FormId::Result; }
 };
 
 } // namespace stavemere

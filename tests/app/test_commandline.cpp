@@ -18,35 +18,46 @@ private slots:
         QTest::addColumn<QString>("output");
         QTest::addColumn<QString>("errors");
         QTest::addColumn<bool>("referencePage");
+        QTest::addColumn<QString>("readingFile");
 
-        const QString usage = QStringLiteral("Usage: stavemere [options]\n");
+        const QString usage = QStringLiteral("Usage: stavemere [options] [FILE]\n");
         const QString none;
         const QString version = QStringLiteral("Stavemere 1.0\n");
         const int starts = -1;
-        QTest::newRow("nothing") << QStringList{} << starts << none << none << false;
-        QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << none << false;
-        QTest::newRow("-h") << QStringList{"-h"} << 0 << usage << none << false;
+        QTest::newRow("nothing") << QStringList{} << starts << none << none << false << QString();
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << none << false
+                                << QString();
+        QTest::newRow("-h") << QStringList{"-h"} << 0 << usage << none << false << QString();
         QTest::newRow("help wins over the page")
-            << QStringList{"--runes", "--help"} << 0 << usage << none << false;
-        QTest::newRow("--version") << QStringList{"--version"} << 0 << version << none << false;
-        QTest::newRow("-v") << QStringList{"-v"} << 0 << version << none << false;
-        QTest::newRow("--runes") << QStringList{"--runes"} << starts << none << none << true;
-        QTest::newRow("-runes") << QStringList{"-runes"} << starts << none << none << true;
+            << QStringList{"--runes", "--help"} << 0 << usage << none << false << QString();
+        QTest::newRow("--version")
+            << QStringList{"--version"} << 0 << version << none << false << QString();
+        QTest::newRow("-v") << QStringList{"-v"} << 0 << version << none << false << QString();
+        QTest::newRow("--runes") << QStringList{"--runes"} << starts << none << none << true
+                                 << QString();
+        QTest::newRow("-runes") << QStringList{"-runes"} << starts << none << none << true
+                                << QString();
         QTest::newRow("toolkit's options")
             << QStringList{"-platform", "offscreen", "-style", "Fusion", "-reverse", "--runes"}
-            << starts << none << none << true;
+            << starts << none << none << true << QString();
         QTest::newRow("unknown option")
             << QStringList{"--maximise"} << 2 << none
-            << "stavemere: Unknown option 'maximise'.\n\nUsage: stavemere [options]\n"
-            << false;
-        QTest::newRow("a word that is no option")
-            << QStringList{"runes"} << 2 << none
-            << "stavemere: Unexpected argument 'runes'.\n\nUsage: stavemere [options]\n"
-            << false;
+            << "stavemere: Unknown option 'maximise'.\n\nUsage: stavemere [options] [FILE]\n"
+            << false << QString();
+        QTest::newRow("a kept reading") << QStringList{"my reading.stavemere"} << starts << none
+                                        << none << false << "my reading.stavemere";
+        QTest::newRow("a kept reading beside the reference page")
+            << QStringList{"--runes", "r.stavemere"} << starts << none << none << true
+            << "r.stavemere";
+        QTest::newRow("two files")
+            << QStringList{"a.stavemere", "b.stavemere"} << 2 << none
+            << "stavemere: Unexpected argument 'b.stavemere': one reading at a time.\n\nUsage: "
+               "stavemere [options] [FILE]\n"
+            << false << QString();
         QTest::newRow("an option without its value")
             << QStringList{"-platform"} << 2 << none
-            << "stavemere: Missing value after '-platform'.\n\nUsage: stavemere [options]\n"
-            << false;
+            << "stavemere: Missing value after '-platform'.\n\nUsage: stavemere [options] [FILE]\n"
+            << false << QString();
     }
     void answersOrStarts() {
         QFETCH(QStringList, arguments);
@@ -54,6 +65,7 @@ private slots:
         QFETCH(QString, output);
         QFETCH(QString, errors);
         QFETCH(bool, referencePage);
+        QFETCH(QString, readingFile);
 
         const CommandLine line = ReadCommandLine(QStringList{Program} + arguments);
         QCOMPARE(line.exitCode.value_or(-1), exitCode);
@@ -63,6 +75,7 @@ private slots:
         QVERIFY2(line.errors.startsWith(errors) && (errors.isEmpty() == line.errors.isEmpty()),
                  qPrintable(line.errors));
         QCOMPARE(line.openReferencePage, referencePage);
+        QCOMPARE(line.readingFile, readingFile);
     }
 
     void helpNamesEveryOptionAndTheToolkitsSettings() {

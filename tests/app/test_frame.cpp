@@ -44,7 +44,7 @@ private slots:
         QVERIFY(frame.windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(program.State().FramePlaced);
         QCOMPARE(program.State().Lore.RuneNames[1], std::u16string_view(u"Algiz"));
-        QCOMPARE(frame.picTop().VisibleTrail(), QStringLiteral("Stavemere >> Enter Data"));
+        QCOMPARE(frame.stepBar().VisibleTrail(), QStringLiteral("Stavemere >> Enter Data"));
         QVERIFY(program.Windows().IsLoaded(FormId::Entry));
         QCOMPARE(program.Windows().LoadedCount(), 1);
         QCOMPARE(frame.pos().y(), frame.screen()->geometry().top());
@@ -99,7 +99,7 @@ private slots:
     void stepBarCaptionsStandApart() {
         TestProgram program;
         program.Start();
-        StepBar& bar = program.Frame().picTop();
+        StepBar& bar = program.Frame().stepBar();
         bar.ShowTrailTo(FormId::Result);
         for (int i = 0; i < StepBar::LabelCount; ++i) {
             const QLabel* label = bar.lblScreenInfo(i);
@@ -215,7 +215,7 @@ private slots:
     void donateBoxOpensThePageOnceAndNeverStaysTicked() {
         TestProgram program;
         program.Start();
-        QPushButton* donate = program.Frame().Check1();
+        QPushButton* donate = program.Frame().donateBox();
         QTest::mouseClick(donate, Qt::LeftButton);
         QVERIFY(!donate->isChecked());
         QCOMPARE(program.opened, QList<QUrl>{WebPages::DonationPageUrl()});
@@ -236,7 +236,7 @@ private slots:
         QFETCH(bool, pressed);
         TestProgram program;
         program.Start();
-        QPushButton* donate = program.Frame().Check1();
+        QPushButton* donate = program.Frame().donateBox();
         donate->setDown(pressed);
         const QImage look = donate->grab().toImage();
         const QRgb lit = QColor(0x60, 0x60, 0xf0).rgb();
@@ -268,7 +268,7 @@ private slots:
         QPointer<Form> before = program.Windows().Loaded(FormId::Entry);
         auto* name = before->findChild<QLineEdit*>(QStringLiteral("txtName"));
         name->setText(QStringLiteral("Freya"));
-        program.Frame().picTop().ShowTrailTo(FormId::Result);
+        program.Frame().stepBar().ShowTrailTo(FormId::Result);
         const int reseeds = program.Random().Reseeds();
 
         program.Frame().Action(QStringLiteral("mnuRestart"))->trigger();
@@ -279,7 +279,7 @@ private slots:
         QVERIFY(after);
         QCOMPARE(after->findChild<QLineEdit*>(QStringLiteral("txtName"))->text(),
                  QStringLiteral("Input Name"));
-        QCOMPARE(program.Frame().picTop().VisibleTrail(),
+        QCOMPARE(program.Frame().stepBar().VisibleTrail(),
                  QStringLiteral("Stavemere >> Enter Data"));
         QCOMPARE(program.Random().Reseeds(), reseeds + 1);
         QCOMPARE(program.Windows().LoadedCount(), 1);

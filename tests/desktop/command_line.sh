@@ -19,6 +19,24 @@ start_xvfb 1280x1024
 x_display=$DISPLAY
 unset DISPLAY
 
+# A kept reading, and a file that holds none.
+cat >"$work/kept.stavemere" <<'READING'
+{
+    "format": "stavemere-reading",
+    "version": 1,
+    "name": "Ann",
+    "birthDate": "1 January 1990",
+    "question": "Which way?",
+    "stoneType": "Gold",
+    "spread": "Single",
+    "stones": [{"slot": 4, "rune": "Wunjo", "facing": "Merkstave"}],
+    "castAt": "2026-12-14T10:30:00Z",
+    "programVersion": "1.0"
+}
+READING
+echo "Dear diary" >"$work/diary.stavemere"
+paint_probe="DISPLAY=$x_display QT_PLUGIN_PATH=$probe_plugins QT_QPA_GENERIC_PLUGINS=stavemere-firstpaint"
+
 # name | environment (VAR=value ...) | arguments | status | stdout pattern | stderr pattern
 # Patterns are extended regular expressions over the whole stream, where [[:cntrl:]] matches a
 # line's end; "-" means the stream is empty, "any" that anything goes.
@@ -28,7 +46,11 @@ cases=(
   "unknown option|-|--bogus|2|-|^stavemere: Unknown option 'bogus'\..*Usage: stavemere"
   "no display|-|-|1|-|^stavemere: cannot open a window: there is no display [^[:cntrl:]]*desktop session[^[:cntrl:]]*[[:cntrl:]]$"
   "no compositor|WAYLAND_DISPLAY=wayland-gone|-|1|-|^stavemere: cannot open a window: no Wayland compositor answers at WAYLAND_DISPLAY=wayland-gone[^[:cntrl:]]*[[:cntrl:]]$"
-  "the reference page|DISPLAY=$x_display QT_PLUGIN_PATH=$probe_plugins QT_QPA_GENERIC_PLUGINS=stavemere-firstpaint:frmAll|--runes -platform xcb|0|first paint: frmAll|any"
+  "the reference page|$paint_probe:frmAll|--runes -platform xcb|0|first paint: frmAll|any"
+  "a kept reading|$paint_probe:frmResult|$work/kept.stavemere -platform xcb|0|first paint: frmResult|-"
+  "a file that is no reading|$paint_probe:frmEntry|$work/diary.stavemere -platform xcb|0|first paint: frmEntry|^Stavemere could not open “diary\.stavemere”: [^[:cntrl:]]+\.[[:cntrl:]]$"
+  "a file that is not there|$paint_probe:frmEntry|$work/gone.stavemere -platform xcb|0|first paint: frmEntry|^Stavemere could not open “gone\.stavemere”: [^[:cntrl:]]+\.[[:cntrl:]]$"
+  "two files|-|$work/kept.stavemere $work/diary.stavemere|2|-|^stavemere: Unexpected argument '[^']*diary\.stavemere': one reading at a time\..*Usage: stavemere"
 )
 
 matches() {

@@ -14,33 +14,6 @@ namespace {
 
 constexpr float JustBelowOne = 0.99999994f;
 
-struct StoneSeen {
-    GridSlot slot;
-    RuneIndex rune;
-    Facing facing;
-    bool storedBeforeNotice;
-    friend bool operator==(const StoneSeen&, const StoneSeen&) = default;
-};
-
-class RecordingObserver final : public CastObserver {
-public:
-    explicit RecordingObserver(const CastRecord& record) : m_record(record) {}
-    void StoneCast(GridSlot slot, RuneIndex rune, Facing facing) override {
-        const bool stored = m_record.DrawnRunes[static_cast<std::size_t>(slot)] == rune;
-        stones.push_back({slot, rune, facing, stored});
-    }
-    std::vector<StoneSeen> stones;
-
-private:
-    const CastRecord& m_record;
-};
-
-bool AlwaysGoOn() {
-    return true;
-}
-
-using DrawnRunes = std::array<std::int32_t, GridSlotCount>;
-
 // A Cross whose script holds a repeated rune, the Blank, a two-way rune, an Ingwaz falling
 // Reversed and a three-way rune; 10 numbers, 6 rune attempts.
 const std::vector<float> CrossScript{
@@ -49,7 +22,6 @@ const std::vector<float> CrossScript{
     0.5f,  JustBelowOne, // slot 4: Jera, Merkstave
     0.42f, JustBelowOne, // slot 5: Ingwaz, Reversed
     0.98f, 0.5f};        // slot 7: Wunjo, Merkstave
-const std::vector<int> CrossYieldPoints{0, 2, 3, 4, 6, 8}; // numbers drawn at each yield
 
 double ChiSquare(const std::vector<int>& counts) {
     double total = 0;
@@ -79,9 +51,8 @@ private slots:
     void facingTakesIntegerPart_data();
     void facingTakesIntegerPart();
     void repeatedRuneIsDrawnAgain();
-    void crossYieldsBeforeEveryDrawAndCastsInSlotOrder();
-    void falseYieldStopsTheCastAtOnce_data();
-    void falseYieldStopsTheCastAtOnce();
+    void crossCastsInSlotOrder();
+    void spreadOutsideTheCatalogueCastsNothing();
     void singleConsumesOneOrTwoNumbers_data();
     void singleConsumesOneOrTwoNumbers();
     void seededCrossesNeverRepeatARune();
@@ -103,10 +74,7 @@ void CastingTest::drawRuneMapsNumberToRune() {
     QFETCH(float, r);
     QFETCH(int, rune);
     ScriptedRandom random({r});
-    Caster caster(random, AlwaysGoOn);
-    CastRecord record;
-    QVERIFY(caster.DrawRune(record));
-    QCOMPARE(record.CurrentRune, rune);
+    QCOMPARE(DrawRune(random, DrawnRunes{}), rune);
     QCOMPARE(random.Drawn(), 1);
 }
 
@@ -129,12 +97,7 @@ void CastingTest::drawFacingFollowsGroup() {
     QFETCH(int, highestFacing);
     QFETCH(int, numbersDrawn);
     ScriptedRandom random({JustBelowOne});
-    Caster caster(random, AlwaysGoOn);
-    CastRecord record;
-    record.CurrentRune = rune;
-    record.CurrentFacing = Reversed;
-    caster.DrawFacing(record);
-    QCOMPARE(record.CurrentFacing, highestFacing);
+    QCOMPARE(int(DrawFacing(random, rune)), highestFacing);
     QCOMPARE(random.Drawn(), numbersDrawn);
 }
 
@@ -157,93 +120,32 @@ void CastingTest::facingTakesIntegerPart() {
     QFETCH(float, r);
     QFETCH(int, facing);
     ScriptedRandom random({r});
-    Caster caster(random, AlwaysGoOn);
-    CastRecord record;
-    record.CurrentRune = rune;
-    caster.DrawFacing(record);
-    QCOMPARE(record.CurrentFacing, facing);
+    QCOMPARE(int(DrawFacing(random, rune)), facing);
     QCOMPARE(random.Drawn(), 1);
 }
 
 void CastingTest::repeatedRuneIsDrawnAgain() {
     ScriptedRandom random({0.02f, 0.5f, 0.139f});
-    std::vector<int> drawnAtYield;
-    Caster caster(random, [&] {
-        drawnAtYield.push_back(random.Drawn());
-        return true;
-    });
-    CastRecord record;
-    record.DrawnRunes[0] = 1;
-    record.DrawnRunes[8] = 13;
-
-    QVERIFY(caster.DrawRune(record));
-    QCOMPARE(record.CurrentRune, BlankRune);
+    const DrawnRunes drawn{1, 0, 0, 0, 0, 0, 0, 0, 13};
+    QCOMPARE(DrawRune(random, drawn), BlankRune);
     QCOMPARE(random.Drawn(), 3);
-    QCOMPARE(drawnAtYield, (std::vector<int>{0, 1, 2}));
-    QCOMPARE(record.DrawnRunes, (DrawnRunes{1, 0, 0, 0, 0, 0, 0, 0, 13}));
 }
 
-void CastingTest::crossYieldsBeforeEveryDrawAndCastsInSlotOrder() {
+void CastingTest::crossCastsInSlotOrder() {
     ScriptedRandom random(CrossScript);
-    std::vector<int> drawnAtYield;
-    Caster caster(random, [&] {
-        drawnAtYield.push_back(random.Drawn());
-        return true;
-    });
-    CastRecord record;
-    RecordingObserver observer(record);
-
-    QVERIFY(caster.CastSpread(record, 0, observer));
-
-    QCOMPARE(drawnAtYield, CrossYieldPoints);
+    const std::vector<Stone> expected{{1, 1, Upright},
+                                      {3, 4, Upright},
+                                      {4, 13, Merkstave},
+                                      {5, 11, Reversed},
+                                      {7, 25, Merkstave}};
+    QVERIFY(CastSpread(random, spreads::Cross) == expected);
     QCOMPARE(random.Drawn(), int(CrossScript.size()));
-    QCOMPARE(record.DrawnRunes, (DrawnRunes{0, 1, 0, 4, 13, 11, 0, 25, 0}));
-    const std::vector<StoneSeen> expected{{1, 1, Upright, true},
-                                          {3, 4, Upright, true},
-                                          {4, 13, Merkstave, true},
-                                          {5, 11, Reversed, true},
-                                          {7, 25, Merkstave, true}};
-    QVERIFY(observer.stones == expected);
-    QCOMPARE(record.CurrentRune, 25);
-    QCOMPARE(record.CurrentFacing, int(Merkstave));
 }
 
-void CastingTest::falseYieldStopsTheCastAtOnce_data() {
-    QTest::addColumn<int>("stopAtYield");
-    QTest::addColumn<int>("stonesCast");
-    QTest::newRow("before the first stone") << 1 << 0;
-    QTest::newRow("before a redraw") << 3 << 1;
-    QTest::newRow("before the last stone") << 6 << 4;
-}
-
-void CastingTest::falseYieldStopsTheCastAtOnce() {
-    QFETCH(int, stopAtYield);
-    QFETCH(int, stonesCast);
-    ScriptedRandom random(CrossScript);
-    CastRecord record;
-    record.CurrentRune = -1; // marks a record the cast never wrote
-    CastRecord recordAtStop;
-    int yields = 0;
-    Caster caster(random, [&] {
-        if (++yields < stopAtYield) {
-            return true;
-        }
-        recordAtStop = record;
-        return false;
-    });
-    RecordingObserver observer(record);
-
-    QVERIFY(!caster.CastSpread(record, 0, observer));
-
-    QCOMPARE(yields, stopAtYield);
-    QCOMPARE(random.Drawn(), CrossYieldPoints[static_cast<std::size_t>(stopAtYield - 1)]);
-    QCOMPARE(int(observer.stones.size()), stonesCast);
-    QCOMPARE(record.DrawnRunes, recordAtStop.DrawnRunes);
-    QCOMPARE(record.CurrentRune, recordAtStop.CurrentRune);
-    QCOMPARE(record.CurrentFacing, recordAtStop.CurrentFacing);
-    if (stopAtYield == 1) {
-        QCOMPARE(record.CurrentRune, -1);
-    }
+void CastingTest::spreadOutsideTheCatalogueCastsNothing() {
+    ScriptedRandom random({0.5f});
+    QVERIFY(CastSpread(random, SpreadNotChosen).empty());
+    QCOMPARE(random.Drawn(), 0);
 }
 
 void CastingTest::singleConsumesOneOrTwoNumbers_data() {
@@ -260,35 +162,25 @@ void CastingTest::singleConsumesOneOrTwoNumbers() {
     QFETCH(int, rune);
     QFETCH(int, numbersDrawn);
     ScriptedRandom random({r, 0.0f});
-    Caster caster(random, AlwaysGoOn);
-    CastRecord record;
-    RecordingObserver observer(record);
-
-    QVERIFY(caster.CastSpread(record, 4, observer));
-
+    const std::vector<Stone> stones = CastSpread(random, spreads::Single);
     QCOMPARE(random.Drawn(), numbersDrawn);
-    DrawnRunes expected{};
-    expected[4] = rune;
-    QCOMPARE(record.DrawnRunes, expected);
-    QCOMPARE(int(observer.stones.size()), 1);
+    QCOMPARE(int(stones.size()), 1);
+    QCOMPARE(stones[0].slot, 4);
+    QCOMPARE(stones[0].rune, rune);
 }
 
 void CastingTest::seededCrossesNeverRepeatARune() {
     ScriptedRandom random({}, 20240611);
-    Caster caster(random, AlwaysGoOn);
     for (int reading = 0; reading < 2000; ++reading) {
-        CastRecord record;
-        RecordingObserver observer(record);
-        QVERIFY(caster.CastSpread(record, 0, observer));
+        const std::vector<Stone> stones = CastSpread(random, spreads::Cross);
         std::set<int> runes;
-        for (const StoneSeen& stone : observer.stones) {
+        std::vector<GridSlot> castSlots;
+        for (const Stone& stone : stones) {
             runes.insert(stone.rune);
+            castSlots.push_back(stone.slot);
         }
         QCOMPARE(int(runes.size()), 5);
-        for (GridSlot slot = 0; slot < GridSlotCount; ++slot) {
-            const bool used = slot == 1 || slot == 3 || slot == 4 || slot == 5 || slot == 7;
-            QCOMPARE(record.DrawnRunes[static_cast<std::size_t>(slot)] != 0, used);
-        }
+        QCOMPARE(castSlots, (std::vector<GridSlot>{1, 3, 4, 5, 7}));
     }
 }
 
@@ -300,16 +192,12 @@ void CastingTest::runesAndFacingsAreUniform() {
     constexpr int Casts = 100000;
 
     ScriptedRandom random({}, 7321);
-    Caster caster(random, AlwaysGoOn);
     std::vector<int> runes(RuneCount);
     std::vector<int> twoWayFacings(2);
     std::vector<int> threeWayFacings(3);
     int blanksNotUpright = 0;
     for (int cast = 0; cast < Casts; ++cast) {
-        CastRecord record;
-        RecordingObserver observer(record);
-        QVERIFY(caster.CastSpread(record, 4, observer));
-        const StoneSeen& stone = observer.stones.at(0);
+        const Stone stone = CastSpread(random, spreads::Single).at(0);
         ++runes[static_cast<std::size_t>(stone.rune - 1)];
         switch (FacingGroupOf(stone.rune)) {
         case FacingGroup::Blank:

@@ -38,17 +38,6 @@ QStringList Texts(const std::vector<Paragraph>& paragraphs, std::size_t first, s
 }
 
 // Writes each stone's block as it is cast, the way the result window does.
-class BlockWriter final : public CastObserver {
-public:
-    explicit BlockWriter(RichText& box) : m_box(box) {}
-    void StoneCast(GridSlot, RuneIndex rune, Facing facing) override {
-        AppendStoneBlock(m_box, SampleLore(), rune, facing);
-    }
-
-private:
-    RichText& m_box;
-};
-
 } // namespace
 
 class ReportTest : public QObject {
@@ -193,12 +182,10 @@ void ReportTest::querentTextsGoInVerbatim() {
 void ReportTest::singleReadingHasOneBlock() {
     RecordingRichText box;
     test::ScriptedRandom random({0.02f, 0.02f}); // Algiz, Upright
-    Caster caster(random, [] { return true; });
-    CastRecord record;
-    BlockWriter writer(box);
 
-    WriteReportHeader(box, SampleLore(), Ann, 4);
-    QVERIFY(caster.CastSpread(record, 4, writer));
+    WriteReportHeader(box, SampleLore(), Ann, spreads::Single);
+    for (const Stone& stone : CastSpread(random, spreads::Single))
+        AppendStoneBlock(box, SampleLore(), stone.rune, stone.facing);
     FinishReport(box);
 
     const QStringList lines = Describe(box.Paragraphs());

@@ -74,33 +74,29 @@ inline QStringList Paragraphs(const testing::RecordingRichText& box) {
     return paragraphs;
 }
 
-struct CastStone {
-    GridSlot slot;
-    RuneIndex rune;
-    Facing facing;
-};
-
-// The stones a finished result window shows, in casting order: the rune recorded for each slot
-// of the spread, and the facing its slot's label shows.
-inline std::vector<CastStone> StonesShown(const frmResult& result, const WizardState& state) {
-    std::vector<CastStone> stones;
+// The stones a finished result window shows, in casting order: the rune of the reading's stone
+// in each slot of the spread, and the facing its slot's label shows.
+inline std::vector<Stone> StonesShown(const frmResult& result, const WizardState& state) {
+    std::vector<Stone> stones;
+    const std::vector<Stone>& cast = result.ShownReading().stones;
     for (GridSlot slot : SpreadSlots(state.SpreadType)) {
-        const QLabel* label = result.lblFacing(slot);
+        const QLabel* label = result.slotFacing(slot);
         const Facing facing = label->isHidden()                            ? Upright
                               : label->text() == QLatin1String("Reversed") ? Reversed
                                                                            : Merkstave;
-        stones.push_back({slot, state.Cast.DrawnRunes[std::size_t(slot)], facing});
+        const auto stone = std::ranges::find(cast, slot, &Stone::slot);
+        stones.push_back({slot, stone == cast.end() ? 0 : stone->rune, facing});
     }
     return stones;
 }
 
 // The reading the result window must show for the stones it shows: the reading's own writers
 // run again over the recording fake, so the layout is written down once, in the writers.
-inline QStringList ExpectedReading(const WizardState& state, const std::vector<CastStone>& stones) {
+inline QStringList ExpectedReading(const WizardState& state, const std::vector<Stone>& stones) {
     testing::RecordingRichText box;
     WriteReportHeader(box, state.Lore, {state.UserName, state.UserBirthDate, state.UserQuestion},
                       state.SpreadType);
-    for (const CastStone& stone : stones)
+    for (const Stone& stone : stones)
         AppendStoneBlock(box, state.Lore, stone.rune, stone.facing);
     FinishReport(box);
     return Paragraphs(box);

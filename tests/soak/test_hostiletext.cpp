@@ -176,7 +176,7 @@ private slots:
         auto* result = program.Loaded<frmResult>(FormId::Result);
         QVERIFY(result);
         const WizardState& state = program.State();
-        const QTextDocument& document = *result->RichTextBox1()->document();
+        const QTextDocument& document = *result->readingBox()->document();
         const QString stored = box == Box::Name ? QString::fromStdU16String(state.UserName)
                                                 : QString::fromStdU16String(state.UserQuestion);
         QCOMPARE(stored, countsAsEmpty      ? QString()

@@ -69,7 +69,7 @@ void MakeReading(TestProgram& program, int number) {
              stoneOnEntry == SelectLater ? number % CategoryCount : stoneOnEntry);
     QCOMPARE(state.SpreadType,
              spreadOnEntry == SelectLater ? number / 5 % CategoryCount : spreadOnEntry);
-    QCOMPARE(Paragraphs(*result->RichTextBox1()->document()),
+    QCOMPARE(Paragraphs(*result->readingBox()->document()),
              ExpectedReading(state, StonesShown(*result, state)));
     Click(result->findChild<QPushButton*>(QStringLiteral("Command1")));
     QVERIFY(program.Windows().IsLoaded(FormId::Entry));

@@ -231,7 +231,7 @@ private:
         m_program.reset();
         TestProgram::Settle();
         m_program = std::make_unique<TestProgram>();
-        m_program->duringYield = [this] { DuringCast(); };
+        m_program->betweenStones = [this] { DuringCast(); };
         m_program->Start();
         m_log.clear();
         m_trail = EntryTrail;
@@ -593,7 +593,7 @@ private:
 
     void ViewAll() {
         QPointer<Form> entry = Pages().Loaded(FormId::Entry);
-        Frame().mnuViewAll_Click();
+        Frame().Action(QStringLiteral("mnuViewAll"))->trigger();
         QVERIFY(Pages().IsLoaded(FormId::All));
         QCOMPARE(Pages().Loaded(FormId::Entry), entry.data());
         QCOMPARE(Pages().LoadedCount(), entry ? 2 : 1);
@@ -723,7 +723,7 @@ private:
             if (about->isVisible()) // never leave the soak waiting on a box that stayed open
                 about->reject();
         });
-        Frame().mnuAbout_Click();
+        Frame().Action(QStringLiteral("mnuAbout"))->trigger();
         QVERIFY2(seen, "the about box did not open as the active modal window");
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY2(LoadedPages() == before, "the about box changed the wizard's pages");
@@ -773,10 +773,10 @@ private:
 
         QVERIFY(state.StoneType >= 0 && state.StoneType <= StoneNotChosen);
         QVERIFY(state.SpreadType >= 0 && state.SpreadType <= SpreadNotChosen);
-        QVERIFY(state.Cast.CurrentRune >= 0 && state.Cast.CurrentRune <= RuneCount);
-        QVERIFY(state.Cast.CurrentFacing >= Upright && state.Cast.CurrentFacing <= Reversed);
-        for (int rune : state.Cast.DrawnRunes)
-            QVERIFY(rune >= 0 && rune <= RuneCount);
+        for (const Stone& stone : state.CurrentReading.stones) {
+            QVERIFY(stone.rune >= 1 && stone.rune <= RuneCount);
+            QVERIFY(stone.facing >= Upright && stone.facing <= Reversed);
+        }
 
         if (pages.IsLoaded(FormId::Entry)) {
             m_trail = EntryTrail;
@@ -795,9 +795,9 @@ private:
             CheckReading();
         }
         // With only the reference page left, the bar keeps the last step's trail.
-        QCOMPARE(Frame().picTop().VisibleTrail(), m_trail);
+        QCOMPARE(Frame().stepBar().VisibleTrail(), m_trail);
         QCOMPARE(Frame().IsBannerVisible(), !pages.IsLoaded(FormId::Result));
-        QVERIFY2(!Frame().Check1()->isChecked(), "Donate stayed ticked");
+        QVERIFY2(!Frame().donateBox()->isChecked(), "Donate stayed ticked");
         QCOMPARE(state.ReadingShown, pages.IsLoaded(FormId::Result));
         WatchNext();
     }
@@ -832,25 +832,27 @@ private:
         QVERIFY(state.SpreadType >= 0 && state.SpreadType < SpreadNotChosen);
         std::set<int> runes;
         int stones = 0;
+        const std::vector<Stone>& cast = result->ShownReading().stones;
         for (GridSlot slot = 0; slot < GridSlotCount; ++slot) {
-            const int rune = state.Cast.DrawnRunes[std::size_t(slot)];
+            const auto stone = std::ranges::find(cast, slot, &Stone::slot);
+            const int rune = stone == cast.end() ? 0 : stone->rune;
             const bool inSpread = SlotInSpread(state.SpreadType, slot);
             QCOMPARE(rune != 0, inSpread);
-            QCOMPARE(!result->picResult(slot)->isHidden(), inSpread);
+            QCOMPARE(!result->slotPicture(slot)->isHidden(), inSpread);
             if (!inSpread)
                 continue;
             ++stones;
             QVERIFY2(runes.insert(rune).second, "a rune was cast twice in one reading");
-            QCOMPARE(result->lblStoneName(slot)->text(), Text(state.Lore.RuneNames[rune]));
+            QCOMPARE(result->slotName(slot)->text(), Text(state.Lore.RuneNames[rune]));
         }
         QCOMPARE(stones, int(SpreadSlots(state.SpreadType).size()));
-        const std::vector<CastStone> shown = StonesShown(*result, state);
-        for (const CastStone& stone : shown) {
+        const std::vector<Stone> shown = StonesShown(*result, state);
+        for (const Stone& stone : shown) {
             const FacingGroup group = FacingGroupOf(stone.rune);
             QVERIFY(group != FacingGroup::Blank || stone.facing == Upright);
             QVERIFY(group != FacingGroup::TwoWay || stone.facing != Reversed);
         }
-        const QTextDocument& document = *result->RichTextBox1()->document();
+        const QTextDocument& document = *result->readingBox()->document();
         QCOMPARE(Paragraphs(document), ExpectedReading(state, shown));
         QVERIFY(document.rootFrame()->childFrames().isEmpty());
         if (result != m_lastReading) {

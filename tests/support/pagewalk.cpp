@@ -1,20 +1,36 @@
 #include "pagewalk.h"
 
 #include "entrypage.h"
+#include "ui/categoryframe.h"
 #include "ui/categorypage.h"
 #include "ui/frmabout.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTest>
 #include <QTimer>
 
 namespace stavemere::test {
 
 namespace {
 void ChooseCategory(TestProgram& program, FormId id, int index) {
-    program.Loaded<CategoryPage>(id)->picCatagory_Click(index);
+    QTest::mouseClick(program.Loaded<CategoryPage>(id)->Category(index)->picCatagory(),
+                      Qt::LeftButton);
     TestProgram::Settle();
 }
 } // namespace
+
+void MovePointerOver(QWidget* widget, QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+void MovePointerOver(QWidget* widget) {
+    MovePointerOver(widget, widget->rect().center());
+}
 
 Form* Open(TestProgram& program, Page page, int spread) {
     constexpr int Jade = 2;
@@ -34,7 +50,7 @@ Form* Open(TestProgram& program, Page page, int spread) {
         ChooseCategory(program, FormId::Spread, spread);
         return program.Loaded<Form>(FormId::Result);
     case Page::Reference:
-        program.Frame().mnuViewAll_Click();
+        program.Frame().Action(QStringLiteral("mnuViewAll"))->trigger();
         TestProgram::Settle();
         return program.Loaded<Form>(FormId::All);
     case Page::About:
@@ -53,7 +69,7 @@ bool WhileAboutBoxIsOpen(TestProgram& program, const std::function<void(frmAbout
                 about->reject();
         }
     });
-    program.Frame().mnuAbout_Click();
+    program.Frame().Action(QStringLiteral("mnuAbout"))->trigger();
     return acted;
 }
 

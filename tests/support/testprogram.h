@@ -6,16 +6,18 @@
 #include "scriptedrandom.h"
 
 #include <QList>
+#include <QStringList>
 #include <QUrl>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace stavemere::test {
 
 // The whole program with its pages and its seams under the caller's control: pages opened are
-// recorded, the generator is scripted, the cast's yield can run an action of the caller's, and
-// quitting is a count. Tests, the screenshot tool and the benchmarks drive the windows through
-// it.
+// recorded, the generator is scripted, an action of the caller's can run in the turns of the
+// event loop that reveal a reading's stones, and quitting is a count. Tests, the screenshot
+// tool and the benchmarks drive the windows through it.
 class TestProgram {
 public:
     TestProgram();
@@ -26,7 +28,7 @@ public:
     // Starts the program with its frame as the active window, so keys reach its shortcuts.
     void Start();
 
-    // Lets queued work (activation, deferred deletion) run to the end.
+    // Lets queued work (activation, deferred deletion, a reading being revealed) run to the end.
     static void Settle();
 
     MDIForm1& Frame() { return m_program->Frame(); }
@@ -38,12 +40,23 @@ public:
 
     QList<QUrl> opened;
     int quits = 0;
-    int yields = 0;
-    std::function<void()> duringYield;
+    // The person's answers to the dialogs of keeping and opening a reading: nothing (cancel)
+    // until a test sets one. What the program told the person is written down.
+    std::optional<QString> fileToOpen;
+    std::optional<SaveTarget> whereToSave;
+    std::function<bool(QPrinter&)> printerChoice;
+    QStringList told;
+    // Turns of the event loop in which the result page was about to reveal a stone (or finish),
+    // over the whole run; `betweenStones` runs at the start of each, before the page's own work.
+    int revealTurns = 0;
+    std::function<void()> betweenStones;
 
 private:
+    void WatchRevealTurns();
+
     ScriptedRandom* m_random = nullptr;
     std::unique_ptr<Program> m_program;
+    std::unique_ptr<QObject> m_turnWatcher;
 };
 
 } // namespace stavemere::test

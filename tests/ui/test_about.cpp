@@ -33,16 +33,14 @@ struct WizardSnapshot {
     explicit WizardSnapshot(TestProgram& program)
         : name(program.State().UserName), question(program.State().UserQuestion),
           birthDate(program.State().UserBirthDate), stone(program.State().StoneType),
-          spread(program.State().SpreadType), rune(program.State().Cast.CurrentRune),
-          facing(program.State().Cast.CurrentFacing), drawn(program.State().Cast.DrawnRunes),
+          spread(program.State().SpreadType), reading(program.State().CurrentReading),
           readingShown(program.State().ReadingShown), loaded(program.Windows().LoadedCount()) {}
     bool operator==(const WizardSnapshot&) const = default;
 
     std::u16string name, question, birthDate;
     StoneType stone;
     SpreadType spread;
-    std::int32_t rune, facing;
-    std::array<std::int32_t, GridSlotCount> drawn;
+    Reading reading;
     bool readingShown;
     int loaded;
 };
@@ -193,7 +191,7 @@ private slots:
         TestProgram program;
         program.Start();
         QWindow* frame = program.Frame().windowHandle();
-        QWidget* donate = program.Frame().Check1();
+        QWidget* donate = program.Frame().donateBox();
         const QPoint onDonate = donate->mapTo(&program.Frame(), donate->rect().center());
         WhileAboutBoxIsOpen(program, [&](frmAbout&) {
             QTest::mouseClick(frame, Qt::LeftButton, {}, onDonate);

@@ -7,6 +7,7 @@
 #include "widgets/twips.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -73,10 +74,10 @@ QString RuneName(TestProgram& program, RuneIndex rune) {
 
 struct OpenPage {
     explicit OpenPage(TestProgram& program) {
-        program.Frame().mnuViewAll_Click();
+        program.Frame().Action(QStringLiteral("mnuViewAll"))->trigger();
         TestProgram::Settle();
         form = program.Loaded<frmAll>(FormId::All);
-        box = form ? form->RichTextBox1() : nullptr;
+        box = form ? form->textBox() : nullptr;
     }
     QList<Paragraph> Read() const { return ReadPage(*box->document()); }
     QMdiSubWindow* view() const { return qobject_cast<QMdiSubWindow*>(form->parentWidget()); }
@@ -223,14 +224,14 @@ private slots:
         auto* entry = program.Loaded<frmEntry>(FormId::Entry);
         auto* name = entry->findChild<NameBox*>(QStringLiteral("txtName"));
         name->setText(QStringLiteral("Sigrun"));
-        const QString trail = program.Frame().picTop().VisibleTrail();
+        const QString trail = program.Frame().stepBar().VisibleTrail();
 
         OpenPage first(program);
         QVERIFY(first.form);
         QPointer<QTextEdit> firstBox = first.box;
         QScrollBar* scroll = program.Frame().ClientArea().verticalScrollBar();
         scroll->setValue(scroll->maximum());
-        program.Frame().mnuViewAll_Click();
+        program.Frame().Action(QStringLiteral("mnuViewAll"))->trigger();
         QVERIFY(firstBox); // destroyed only once control is back in the event loop
         QVERIFY(firstBox->document()->isEmpty());
         TestProgram::Settle();
@@ -238,13 +239,13 @@ private slots:
 
         auto* second = program.Loaded<frmAll>(FormId::All);
         QVERIFY(second);
-        QCOMPARE(EntryStarts(ReadPage(*second->RichTextBox1()->document())).size(), RuneCount);
+        QCOMPARE(EntryStarts(ReadPage(*second->textBox()->document())).size(), RuneCount);
         QCOMPARE(scroll->value(), 0); // the fresh page opens at its top
         QCOMPARE(second->parentWidget()->pos(), QPoint(Px(50), 0));
         QCOMPARE(program.Windows().LoadedCount(), 2);
         QCOMPARE(program.Loaded<frmEntry>(FormId::Entry), entry);
         QCOMPARE(name->text(), QStringLiteral("Sigrun"));
-        QCOMPARE(program.Frame().picTop().VisibleTrail(), trail);
+        QCOMPARE(program.Frame().stepBar().VisibleTrail(), trail);
     }
 
     void pageIsReadOnly() {
@@ -287,11 +288,11 @@ private slots:
     void showingThePageDoesNotLayItOutAgain() {
         TestProgram program;
         program.Start();
-        program.Frame().mnuRestart_Click();
+        program.Frame().Action(QStringLiteral("mnuRestart"))->trigger();
         TestProgram::Settle();
         auto* form = qobject_cast<frmAll*>(&program.Windows().Load(FormId::All));
         QVERIFY(form);
-        QSignalSpy relaidOut(form->RichTextBox1()->document()->documentLayout(),
+        QSignalSpy relaidOut(form->textBox()->document()->documentLayout(),
                              &QAbstractTextDocumentLayout::update);
         program.Windows().Show(FormId::All);
         TestProgram::Settle();
@@ -304,7 +305,7 @@ private slots:
         TestProgram program;
         program.Start();
         frmAll page(program.Frame().Context());
-        QSignalSpy laidOut(page.RichTextBox1()->document()->documentLayout(),
+        QSignalSpy laidOut(page.textBox()->document()->documentLayout(),
                            &QAbstractTextDocumentLayout::update);
         page.Form_Load();
         QCOMPARE(laidOut.count(), 1);

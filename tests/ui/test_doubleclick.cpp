@@ -79,7 +79,7 @@ private slots:
         QVERIFY(Covers(program, *result->findChild<QWidget*>(QStringLiteral("Command1")), at));
         QVERIFY(!program.Windows().IsLoaded(FormId::Entry));
         QVERIFY(program.State().ReadingShown);
-        QVERIFY(result->RichTextBox1()->toPlainText().contains(QStringLiteral("Cross: ")));
+        QVERIFY(result->readingBox()->toPlainText().contains(QStringLiteral("Cross: ")));
     }
 
     // The spread under the pointer on the page that replaces the stones is not chosen.

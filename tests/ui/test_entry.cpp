@@ -144,7 +144,7 @@ private slots:
         EntryPage page(program);
         page.Name()->setText(typedName);
         page.Question()->setPlainText(typedQuestion);
-        page.form->cmdNext_Click();
+        QTest::mouseClick(page.Button("cmdNext"), Qt::LeftButton);
         QCOMPARE(QString::fromStdU16String(program.State().UserName), storedName);
         QCOMPARE(QString::fromStdU16String(program.State().UserQuestion), storedQuestion);
     }
@@ -172,13 +172,13 @@ private slots:
         TestProgram program;
         program.Start();
         EntryPage page(program);
-        page.form->txtQuestion_GotFocus();
+        page.Question()->setFocus(Qt::TabFocusReason);
         QCOMPARE(page.Question()->textCursor().selectedText().size(), 15);
         page.Question()->setPlainText(QStringLiteral("mine"));
-        page.form->txtQuestion_GotFocus();
-        QVERIFY(!page.Question()->textCursor().hasSelection());
-        page.form->txtName_GotFocus();
+        page.Name()->setFocus(Qt::TabFocusReason);
         QCOMPARE(page.Name()->selectedText(), QStringLiteral("Input Name"));
+        page.Question()->setFocus(Qt::TabFocusReason);
+        QVERIFY(!page.Question()->textCursor().hasSelection());
     }
 
     void resetRestoresThePageButNotTheStoredEntries() {

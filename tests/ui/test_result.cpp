@@ -4,6 +4,7 @@
 #include "castvalues.h"
 #include "entrypage.h"
 #include "testprogram.h"
+#include "ui/categoryframe.h"
 #include "ui/frmentry.h"
 #include "ui/frmresult.h"
 #include "ui/frmrunes.h"
@@ -11,6 +12,8 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -35,7 +38,7 @@ frmResult* MakeReading(TestProgram& program, int stone, int spread, std::vector<
 QList<int> ShownSlots(frmResult* result) {
     QList<int> shown;
     for (int slot = 0; slot < GridSlotCount; ++slot) {
-        if (!result->picResult(slot)->isHidden())
+        if (!result->slotPicture(slot)->isHidden())
             shown << slot;
     }
     return shown;
@@ -66,15 +69,16 @@ private slots:
         QVERIFY(result);
         QCOMPARE(ShownSlots(result), shownSlots);
         // Every box moves with the Fork, hidden ones too; slot 5 keeps its odd offset.
-        QCOMPARE(result->picResult(0)->pos(), QPoint(0, -shift));
-        QCOMPARE(result->picResult(5)->pos(), QPoint(224, 154 - shift));
+        QCOMPARE(result->slotPicture(0)->pos(), QPoint(0, -shift));
+        QCOMPARE(result->slotPicture(5)->pos(), QPoint(224, 154 - shift));
         QVERIFY(!program.Frame().IsBannerVisible());
         QCOMPARE(result->size(), program.Frame().ClientAreaSize());
-        QCOMPARE(program.Frame().picTop().VisibleTrail(),
+        QCOMPARE(program.Frame().stepBar().VisibleTrail(),
                  QStringLiteral("Stavemere >> Enter Data >> Runes >> Spread >> Result"));
         for (int slot : shownSlots)
-            QVERIFY(!result->lblStoneName(slot)->isHidden());
-        QVERIFY(program.State().Cast.DrawnRunes[std::size_t(shownSlots.first())] > 0);
+            QVERIFY(!result->slotName(slot)->isHidden());
+        QCOMPARE(int(result->ShownReading().stones.size()), shownSlots.size());
+        QVERIFY(result->IsReadingComplete());
     }
 
     void laysEachStoneWithItsNameAndFacing() {
@@ -86,38 +90,41 @@ private slots:
             MakeReading(program, 3, 0,
                         {RuneValue(1), UprightValue, RuneValue(8), ReversedValue, RuneValue(4),
                          RuneValue(9), MerkstaveValue, RuneValue(11), ReversedValue});
-        const auto& drawn = program.State().Cast.DrawnRunes;
-        QCOMPARE(std::vector<int>(drawn.begin(), drawn.end()),
-                 std::vector<int>({0, 1, 0, 8, 4, 9, 0, 11, 0}));
+        const std::vector<Stone> expected{{1, 1, Upright},
+                                          {3, 8, Reversed},
+                                          {4, 4, Upright},
+                                          {5, 9, Merkstave},
+                                          {7, 11, Reversed}};
+        QVERIFY(result->ShownReading().stones == expected);
 
-        QCOMPARE(result->lblStoneName(1)->text(), QStringLiteral("Algiz"));
-        QVERIFY(result->lblFacing(1)->isHidden());
-        QCOMPARE(result->lblFacing(3)->text(), QStringLiteral("Reversed"));
-        QVERIFY(!result->lblFacing(3)->isHidden());
-        QVERIFY(result->lblFacing(4)->isHidden());
-        QCOMPARE(result->lblFacing(5)->text(), QStringLiteral("Merkstave"));
-        QCOMPARE(result->lblFacing(7)->text(), QStringLiteral("Reversed"));
+        QCOMPARE(result->slotName(1)->text(), QStringLiteral("Algiz"));
+        QVERIFY(result->slotFacing(1)->isHidden());
+        QCOMPARE(result->slotFacing(3)->text(), QStringLiteral("Reversed"));
+        QVERIFY(!result->slotFacing(3)->isHidden());
+        QVERIFY(result->slotFacing(4)->isHidden());
+        QCOMPARE(result->slotFacing(5)->text(), QStringLiteral("Merkstave"));
+        QCOMPARE(result->slotFacing(7)->text(), QStringLiteral("Reversed"));
 
         for (int slot : {3, 5, 7}) {
-            const QLabel* name = result->lblStoneName(slot);
-            const QLabel* facing = result->lblFacing(slot);
+            const QLabel* name = result->slotName(slot);
+            const QLabel* facing = result->slotFacing(slot);
             QVERIFY(qAbs(name->geometry().center().x() - facing->geometry().center().x()) <= 1);
             QVERIFY(facing->y() < name->y());
         }
 
         const StonePictures& stones = program.Frame().imlStones();
         const QImage upright = stones.StonePicture(3, 9).toImage();
-        QCOMPARE(result->picResult(5)->pixmap().toImage(), upright);
+        QCOMPARE(result->slotPicture(5)->pixmap().toImage(), upright);
         const QImage fehu = stones.StonePicture(3, 8).toImage();
-        QCOMPARE(result->picResult(3)->pixmap().toImage(), fehu.mirrored(false, true));
-        QVERIFY(result->picResult(3)->pixmap().toImage() != fehu.mirrored(true, true));
+        QCOMPARE(result->slotPicture(3)->pixmap().toImage(), fehu.mirrored(false, true));
+        QVERIFY(result->slotPicture(3)->pixmap().toImage() != fehu.mirrored(true, true));
     }
 
     void theReadingStartsAtItsTopAndIsReadOnly() {
         TestProgram program;
         program.Start();
         frmResult* result = MakeReading(program, 0, 0, {});
-        QTextEdit* box = result->RichTextBox1();
+        QTextEdit* box = result->readingBox();
         QVERIFY(box->isReadOnly());
         QCOMPARE(box->textCursor().position(), 0);
         QVERIFY(!box->textCursor().hasSelection());
@@ -131,7 +138,7 @@ private slots:
     void everyParagraphKeepsItsShapedText() {
         TestProgram program;
         program.Start();
-        const QTextDocument& document = *MakeReading(program, 0, 0, {})->RichTextBox1()->document();
+        const QTextDocument& document = *MakeReading(program, 0, 0, {})->readingBox()->document();
         QVERIFY(document.blockCount() > 1);
         for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
             QVERIFY2(block.layout()->cacheEnabled(), qPrintable(block.text()));
@@ -141,11 +148,17 @@ private slots:
         TestProgram program;
         program.Start();
         frmResult* result = MakeReading(program, 2, 4, {});
-        const QString text = result->RichTextBox1()->toPlainText();
+        const QString text = result->readingBox()->toPlainText();
         const int drawn = program.Random().Drawn();
-        result->Form_Activate();
+        QMdiArea& area = program.Frame().ClientArea();
+        QMdiSubWindow* page = area.activeSubWindow();
+        QVERIFY(page);
+        area.setActiveSubWindow(nullptr);
         TestProgram::Settle();
-        QCOMPARE(result->RichTextBox1()->toPlainText(), text);
+        area.setActiveSubWindow(page);
+        TestProgram::Settle();
+        QCOMPARE(area.activeSubWindow(), page);
+        QCOMPARE(result->readingBox()->toPlainText(), text);
         QCOMPARE(program.Random().Drawn(), drawn);
     }
 
@@ -153,7 +166,7 @@ private slots:
         TestProgram program;
         program.Start();
         QPointer<frmResult> first = MakeReading(program, 2, 2, {});
-        const int shiftedTop = first->picResult(3)->y();
+        const int shiftedTop = first->slotPicture(3)->y();
         QTest::mouseClick(first->findChild<QPushButton*>(QStringLiteral("Command1")),
                           Qt::LeftButton);
         TestProgram::Settle();
@@ -161,12 +174,12 @@ private slots:
         QVERIFY(program.Windows().IsLoaded(FormId::Entry));
         QVERIFY(program.Frame().IsBannerVisible());
         QVERIFY(!program.State().ReadingShown);
-        QCOMPARE(program.Frame().picTop().VisibleTrail(),
+        QCOMPARE(program.Frame().stepBar().VisibleTrail(),
                  QStringLiteral("Stavemere >> Enter Data"));
 
         frmResult* second = MakeReading(program, 2, 2, {});
-        QCOMPARE(second->picResult(3)->y(), shiftedTop);
-        QCOMPARE(second->RichTextBox1()->toPlainText().count(QStringLiteral("Name: ")), 1);
+        QCOMPARE(second->slotPicture(3)->y(), shiftedTop);
+        QCOMPARE(second->readingBox()->toPlainText().count(QStringLiteral("Name: ")), 1);
     }
 
     void donateOpensThePageOnce() {
@@ -201,11 +214,11 @@ private slots:
         program.Start();
         LeaveEntry(program, stoneOnEntry, spreadOnEntry);
         if (auto* runes = program.Loaded<frmRunes>(FormId::Runes)) {
-            runes->picCatagory_Click(stone);
+            QTest::mouseClick(runes->Category(stone)->picCatagory(), Qt::LeftButton);
             TestProgram::Settle();
         }
         if (auto* spreads = program.Loaded<frmSpread>(FormId::Spread)) {
-            spreads->lblInfo_Click(spread);
+            QTest::mouseClick(spreads->Category(spread)->lblInfo(), Qt::LeftButton);
             TestProgram::Settle();
         }
         QCOMPARE(program.Windows().LoadedCount(), 1);
@@ -213,32 +226,27 @@ private slots:
         QVERIFY(result);
         QCOMPARE(int(program.State().StoneType), stone);
         QCOMPARE(program.State().SpreadType, spread);
-        const auto& drawn = program.State().Cast.DrawnRunes;
-        QCOMPARE(int(std::count_if(drawn.begin(), drawn.end(), [](int rune) { return rune; })),
-                 stones);
-        const QStringList lines = result->RichTextBox1()->toPlainText().split(QLatin1Char('\n'));
-        for (int rune : drawn) {
-            if (rune)
-                QVERIFY(lines.contains(QString::fromStdU16String(
-                    std::u16string(program.State().Lore.RuneNames[rune]))));
-        }
+        const std::vector<Stone>& cast = result->ShownReading().stones;
+        QCOMPARE(int(cast.size()), stones);
+        const QStringList lines = result->readingBox()->toPlainText().split(QLatin1Char('\n'));
+        for (const Stone& cast : cast)
+            QVERIFY(lines.contains(QString::fromStdU16String(
+                std::u16string(program.State().Lore.RuneNames[cast.rune]))));
     }
 
-    // A command that arrives while the stones are being cast stops the cast at once; the
-    // command completes and nothing of the unloaded window is touched again.
-    // While the cast goes on, a slot not yet cast shows its blank card and nothing over it.
+    // While the stones are revealed, a slot not yet shown holds its blank card and nothing over it.
     void slotsNotYetCastShowOnlyTheirBlankCard() {
         TestProgram program;
         program.Start();
         QStringList marked;
         bool looked = false;
-        program.duringYield = [&] {
+        program.betweenStones = [&] {
             auto* result = program.Loaded<frmResult>(FormId::Result);
             if (looked || !result)
                 return;
             looked = true;
             for (int slot : ShownSlots(result)) {
-                const QImage card = result->picResult(slot)->grab().toImage();
+                const QImage card = result->slotPicture(slot)->grab().toImage();
                 for (int y = 0; y < card.height(); ++y)
                     for (int x = 0; x < card.width(); ++x)
                         if (qGray(card.pixel(x, y)) < 200) {
@@ -253,9 +261,11 @@ private slots:
         QVERIFY2(marked.isEmpty(), qPrintable(marked.join(QStringLiteral(", "))));
     }
 
-    void commandsDuringTheCast_data() {
+    // A command given between two stones acts at once: the page goes, the command completes,
+    // and no stone is revealed after it.
+    void commandsWhileTheStonesAreRevealed_data() {
         QTest::addColumn<QString>("command");
-        QTest::addColumn<int>("atYield");
+        QTest::addColumn<int>("atTurn");
         QTest::addColumn<bool>("ends");
         QTest::newRow("Start Again before the first stone") << "Start Again" << 1 << false;
         QTest::newRow("Start Again between stones") << "Start Again" << 3 << false;
@@ -263,22 +273,27 @@ private slots:
         QTest::newRow("Exit between stones") << "Exit" << 4 << true;
         QTest::newRow("frame closed between stones") << "Close" << 2 << true;
         QTest::newRow("View All between stones") << "View All" << 2 << false;
+        QTest::newRow("Start Again before the last stone") << "Start Again" << 5 << false;
     }
-    void commandsDuringTheCast() {
+    void commandsWhileTheStonesAreRevealed() {
         QFETCH(QString, command);
-        QFETCH(int, atYield);
+        QFETCH(int, atTurn);
         QFETCH(bool, ends);
         TestProgram program;
         program.Start();
         QPointer<frmResult> result;
-        int yieldsSeen = 0;
-        int drawnAtCommand = 0;
-        program.duringYield = [&] {
-            if (!result)
+        int stonesAtCommand = -1;
+        bool completed = false;
+        program.betweenStones = [&] {
+            if (!result) {
                 result = program.Loaded<frmResult>(FormId::Result);
-            if (++yieldsSeen != atYield)
+                QObject::connect(result, &frmResult::readingComplete, [&] { completed = true; });
+            }
+            if (program.revealTurns != atTurn)
                 return;
-            drawnAtCommand = program.Random().Drawn();
+            stonesAtCommand = 0;
+            for (int slot = 0; slot < GridSlotCount; ++slot)
+                stonesAtCommand += result->slotName(slot)->isHidden() ? 0 : 1;
             MDIForm1& frame = program.Frame();
             if (command == QLatin1String("Start Again"))
                 result->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
@@ -289,15 +304,16 @@ private slots:
             else if (command == QLatin1String("Close"))
                 frame.close();
             else
-                frame.mnuViewAll_Click();
+                frame.Action(QStringLiteral("mnuViewAll"))->trigger();
         };
         MakeReading(program, 1, 0, {});
-        QCOMPARE(yieldsSeen, atYield);
+        QCOMPARE(program.revealTurns, atTurn);
+        QCOMPARE(stonesAtCommand, atTurn - 1);
+        QVERIFY(!completed);
         QVERIFY(result.isNull());
         QVERIFY(!program.Windows().IsLoaded(FormId::Result));
         QVERIFY(!program.State().ReadingShown);
         QVERIFY(program.Frame().IsBannerVisible());
-        QCOMPARE(program.Random().Drawn(), drawnAtCommand);
         QCOMPARE(program.quits, ends ? 1 : 0);
         QCOMPARE(program.Windows().LoadedCount(), ends ? 0 : 1);
     }

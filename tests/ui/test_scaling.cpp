@@ -168,7 +168,7 @@ private slots:
         const QStringList broken = BrokenEdges(program.Frame(), *question, line);
         QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1Char(' '))));
 
-        auto* reading = static_cast<frmResult*>(Open(program, Page::Result))->RichTextBox1();
+        auto* reading = static_cast<frmResult*>(Open(program, Page::Result))->readingBox();
         const QStringList brokenReading = BrokenEdges(program.Frame(), *reading, line);
         QVERIFY2(brokenReading.isEmpty(), qPrintable(brokenReading.join(QLatin1Char(' '))));
     }

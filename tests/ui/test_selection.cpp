@@ -1,11 +1,15 @@
+#include "app/dialogs.h"
 #include "app/formcontext.h"
 #include "app/frameview.h"
+#include "app/registry.h"
 #include "app/stepbar.h"
 #include "app/webpages.h"
+#include "app/wizard.h"
 #include "app/wizardstate.h"
 #include "art/artpictures.h"
 #include "art/stonepictures.h"
 #include "entrypage.h"
+#include "pagewalk.h"
 #include "testprogram.h"
 #include "ui/categoryframe.h"
 #include "ui/frmentry.h"
@@ -18,12 +22,14 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionGroupBox>
 #include <QtTest>
 
 using namespace stavemere;
+using stavemere::test::MovePointerOver;
 using stavemere::test::TestProgram;
 
 namespace {
@@ -33,15 +39,15 @@ public:
     using Form::Form;
 };
 
-// Stands in for the frame: a page asks it to show and unload steps and to show the trail,
-// and it writes down what was asked.
+// Stands in for the frame: a page asks it to show the trail, hide the banner or exit, and it
+// writes down what was asked.
 class RecordingFrame final : public FrameView {
 public:
-    void ShowStep(FormId id) override { asked << QStringLiteral("show %1").arg(int(id)); }
-    void UnloadStep(FormId id) override { asked << QStringLiteral("unload %1").arg(int(id)); }
-    void mnuRestart_Click() override { asked << QStringLiteral("restart"); }
     void UnloadAllForms() override { asked << QStringLiteral("exit"); }
     void ShowTrailTo(FormId step) override { asked << QStringLiteral("trail %1").arg(int(step)); }
+    void ShowCaption(const QString& caption) override {
+        asked << QStringLiteral("caption ") + caption;
+    }
     void SetBannerVisible(bool visible) override {
         asked << QStringLiteral("banner %1").arg(visible);
     }
@@ -60,8 +66,8 @@ QString Text(std::u16string_view text) {
 }
 
 // A program started on the entry page, with the result window replaced.
-struct Wizard {
-    Wizard() {
+struct WizardRun {
+    WizardRun() {
         program.Start();
         FormContext& context = program.Frame().Context();
         program.Windows().Register(FormId::Result,
@@ -86,7 +92,7 @@ struct Wizard {
         return page();
     }
 
-    QString Trail() { return program.Frame().picTop().VisibleTrail(); }
+    QString Trail() { return program.Frame().stepBar().VisibleTrail(); }
 
     TestProgram program;
 };
@@ -101,32 +107,22 @@ QLabel* Info(CategoryPage* page, int i) {
     return page->findChild<QLabel*>(QStringLiteral("lblInfo%1").arg(i));
 }
 
-// QTest::mouseMove does not reach widgets on the offscreen platform; a pointer move with no
-// button down is sent to the widget under the pointer and goes the same way from there.
-void MoveOver(QWidget* widget, QPoint at) {
-    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
-}
-void MoveOver(QWidget* widget) {
-    MoveOver(widget, widget->rect().center());
-}
-
 // Points the test moves onto: "pic<i>", "info<i>", "frame<i>" (its empty lower right corner),
 // "background" (the page between the frames), or any control's name.
 void MoveOnto(CategoryPage* page, const QString& target) {
     const int index = target.back().digitValue();
     if (target.startsWith(QLatin1String("pic")))
-        MoveOver(Picture(page, index));
+        MovePointerOver(Picture(page, index));
     else if (target.startsWith(QLatin1String("info")))
-        MoveOver(Info(page, index));
+        MovePointerOver(Info(page, index));
     else if (target.startsWith(QLatin1String("frame"))) {
         QWidget* frame = page->Category(index);
-        MoveOver(frame, frame->rect().bottomRight() - QPoint(4, 4));
+        MovePointerOver(frame, frame->rect().bottomRight() - QPoint(4, 4));
     } else if (target == QLatin1String("background"))
-        MoveOver(page, {page->Category(4)->x() - 5, page->Category(4)->geometry().bottom() + 5});
+        MovePointerOver(page,
+                        {page->Category(4)->x() - 5, page->Category(4)->geometry().bottom() + 5});
     else
-        MoveOver(Part(page, target));
+        MovePointerOver(Part(page, target));
 }
 
 // Which description is blue: -1 for none, 99 for more than one, 98 if one is neither blue nor
@@ -183,7 +179,7 @@ private slots:
         QFETCH(int, spreadPick);
         QFETCH(bool, onDescription);
         QFETCH(QStringList, trails);
-        Wizard wizard;
+        WizardRun wizard;
         wizard.Next(entryStone, entrySpread);
         QStringList seen;
         for (auto [id, pick] :
@@ -223,15 +219,21 @@ private slots:
         test::ScriptedRandom random;
         const WebPages web([](const QUrl&) {});
         RecordingFrame frame;
-        FormContext context{state, random, web, [] {}, frame};
+        QMdiArea area;
+        Registry windows(area);
+        stavemere::Wizard wizard(state, windows, random);
+        const Dialogs dialogs;
+        FormContext context{state, wizard, web, dialogs, frame};
+        for (const FormId id : {FormId::Spread, FormId::Result})
+            windows.Register(id, [&context] { return new ResultStandIn(context); });
         frmRunes page(context);
         page.Form_Load();
         QCOMPARE(page.size(), frame.ClientAreaSize());
-        page.picCatagory_Click(2);
+        QTest::mouseClick(page.Category(2)->picCatagory(), Qt::LeftButton);
         QCOMPARE(state.StoneType, StoneType(2));
-        QCOMPARE(frame.asked, QStringList({QStringLiteral("trail %1").arg(int(FormId::Runes)),
-                                           QStringLiteral("show %1").arg(next),
-                                           QStringLiteral("unload %1").arg(int(FormId::Runes))}));
+        QCOMPARE(frame.asked, QStringList({QStringLiteral("trail %1").arg(int(FormId::Runes))}));
+        QCOMPARE(windows.LoadedCount(), 1);
+        QVERIFY(windows.IsLoaded(FormId(next)));
     }
 
     void pageFillsTheClientArea_data() {
@@ -241,7 +243,7 @@ private slots:
     }
     void pageFillsTheClientArea() {
         QFETCH(QString, which);
-        Wizard wizard;
+        WizardRun wizard;
         CategoryPage* page = wizard.Open(which);
         QCOMPARE(page->size(), wizard.program.Frame().ClientAreaSize());
         QCOMPARE(page->parentWidget()->pos(), QPoint(0, 0));
@@ -265,7 +267,7 @@ private slots:
     void controlsClearTheirFrameLine_data() { pageFillsTheClientArea_data(); }
     void controlsClearTheirFrameLine() {
         QFETCH(QString, which);
-        Wizard wizard;
+        WizardRun wizard;
         CategoryPage* page = wizard.Open(which);
         const QList<QGroupBox*> frames = page->findChildren<QGroupBox*>();
         QCOMPARE(frames.size(), CategoryCount + 1);
@@ -310,7 +312,7 @@ private slots:
         QFETCH(QString, which);
         QFETCH(QStringList, moves);
         QFETCH(int, highlighted);
-        Wizard wizard;
+        WizardRun wizard;
         CategoryPage* page = wizard.Open(which);
         for (const QString& target : moves)
             MoveOnto(page, target);
@@ -329,7 +331,7 @@ private slots:
     void hoverColourStaysBehindTheStoneText() {
         QFETCH(int, stone);
         QFETCH(QColor, colour);
-        Wizard wizard;
+        WizardRun wizard;
         CategoryPage* page = wizard.Open("runes");
         MoveOnto(page, QStringLiteral("pic%1").arg((stone + 1) % CategoryCount));
         MoveOnto(page, QStringLiteral("pic%1").arg(stone));
@@ -341,7 +343,7 @@ private slots:
     }
 
     void spreadTextsKeepTheirWhiteBackground() {
-        Wizard wizard;
+        WizardRun wizard;
         CategoryPage* page = wizard.Open("spread");
         for (int i = 0; i < CategoryCount; ++i) {
             MoveOnto(page, QStringLiteral("info%1").arg(i));
@@ -364,7 +366,7 @@ private slots:
     void onlyPicturesAndDescriptionsChoose() {
         QFETCH(QString, which);
         QFETCH(QString, control);
-        Wizard wizard;
+        WizardRun wizard;
         CategoryPage* page = wizard.Open(which);
         QWidget* target = control == QLatin1String("frame")  ? page->Category(1)
                           : control == QLatin1String("page") ? page
@@ -380,7 +382,7 @@ private slots:
     void advertOpensTheHomePage_data() { pageFillsTheClientArea_data(); }
     void advertOpensTheHomePage() {
         QFETCH(QString, which);
-        Wizard wizard;
+        WizardRun wizard;
         CategoryPage* page = wizard.Open(which);
         QTest::mouseClick(Part(page, "Label1"), Qt::LeftButton);
         QCOMPARE(wizard.program.opened, QList<QUrl>{WebPages::HomePageUrl()});
@@ -390,13 +392,13 @@ private slots:
     void freshPageAfterRestartHasAllTextsBlack_data() { pageFillsTheClientArea_data(); }
     void freshPageAfterRestartHasAllTextsBlack() {
         QFETCH(QString, which);
-        Wizard wizard;
+        WizardRun wizard;
         QVERIFY(ActivateFrame(wizard.program));
         CategoryPage* page = wizard.Open(which);
         MoveOnto(page, "pic3");
         QCOMPARE(Highlighted(page), 3);
         const QPointer<CategoryPage> first = page;
-        wizard.program.Frame().mnuRestart_Click();
+        wizard.program.Frame().Action(QStringLiteral("mnuRestart"))->trigger();
         TestProgram::Settle();
         QVERIFY(first.isNull());
         QCOMPARE(wizard.Trail(), QStringLiteral("Stavemere >> Enter Data"));
@@ -415,7 +417,7 @@ private slots:
     void tabGoesInReadingOrder() {
         QFETCH(QString, which);
         QFETCH(QStringList, captions);
-        Wizard wizard;
+        WizardRun wizard;
         QVERIFY(ActivateFrame(wizard.program));
         CategoryPage* page = wizard.Open(which);
         QCOMPARE(Highlighted(page), -1);
@@ -461,7 +463,7 @@ private slots:
         QFETCH(int, from);
         QFETCH(int, key);
         QFETCH(int, to);
-        Wizard wizard;
+        WizardRun wizard;
         QVERIFY(ActivateFrame(wizard.program));
         CategoryPage* page = wizard.Open(which);
         page->Category(from)->setFocus(Qt::TabFocusReason);
@@ -485,7 +487,7 @@ private slots:
         QFETCH(QString, which);
         QFETCH(int, key);
         QFETCH(int, pick);
-        Wizard wizard;
+        WizardRun wizard;
         QVERIFY(ActivateFrame(wizard.program));
         CategoryPage* page = wizard.Open(which);
         const FormId self = which == QLatin1String("runes") ? FormId::Runes : FormId::Spread;
@@ -522,7 +524,7 @@ private slots:
         QFETCH(int, index);
         QFETCH(QString, name);
         QFETCH(QString, description);
-        Wizard wizard;
+        WizardRun wizard;
         CategoryPage* page = wizard.Open(which);
         QAccessibleInterface* category =
             QAccessible::queryAccessibleInterface(page->Category(index));
@@ -562,7 +564,7 @@ private slots:
         QFETCH(QString, frame);
         QFETCH(QString, caption);
         QFETCH(QString, text);
-        Wizard wizard;
+        WizardRun wizard;
         CategoryPage* page = wizard.Open(which);
         auto* instruction = page->findChild<QGroupBox*>(frame);
         QVERIFY(instruction);

@@ -1,22 +1,38 @@
 // Walks the program through every page with fixed casts and saves a picture of each: the entry
 // page, the stone-type and spread pages, a reading in each of the five spreads, the reference
-// page (top and end) and the about box.
+// page (top and end) and the about box; and what keeping a reading shows: the reading box's
+// menu, the save dialog, the Cross reading opened again from its file, and its PDF.
 //   stavemere-screenshots OUTPUT_FOLDER [--desktop-palette dark|high-contrast]
 // The option starts the program on a desktop whose theme hands it that palette, as a dark or
 // high-contrast desktop would; all-desktops runs it under every theme and scale.
+#include "app/keptfilekind.h"
+#include "app/keptreadingtexts.h"
 #include "castvalues.h"
 #include "desktoppalettes.h"
+#include "document/readingfile.h"
 #include "entrypage.h"
+#include "pagewalk.h"
 #include "testprogram.h"
+#include "ui/categoryframe.h"
 #include "ui/categorypage.h"
 #include "ui/frmabout.h"
+#include "ui/frmresult.h"
+#include "ui/readingsheet.h"
 #include "widgets/entryfields.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
 #include <QMdiArea>
+#include <QMenu>
 #include <QScrollBar>
 #include <QStyleHints>
+#include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <cstdio>
 
@@ -37,7 +53,7 @@ public:
     // Next with the stone type and the spread ticked on a fresh entry page (5 is "Select
     // Later"), a querent's name and question typed.
     void Next(int stone, int spread) {
-        Frame().mnuRestart_Click();
+        Frame().Action(QStringLiteral("mnuRestart"))->trigger();
         TestProgram::Settle();
         const EntryPage entry(m_program);
         entry.Name()->setText(QStringLiteral("Astrid"));
@@ -55,17 +71,19 @@ public:
     void SelectionPages() {
         Next(StoneNotChosen, SpreadNotChosen);
         auto* stones = static_cast<CategoryPage*>(Frame().Windows().Loaded(FormId::Runes));
-        stones->picCatagory_MouseMove(2);
+        MovePointerOver(stones->Category(2)->picCatagory());
         Save(QStringLiteral("stone-type"));
-        stones->picCatagory_Click(2);
+        QTest::mouseClick(stones->Category(2)->picCatagory(), Qt::LeftButton);
         TestProgram::Settle();
-        static_cast<CategoryPage*>(Frame().Windows().Loaded(FormId::Spread))->lblInfo_MouseMove(2);
+        MovePointerOver(static_cast<CategoryPage*>(Frame().Windows().Loaded(FormId::Spread))
+                            ->Category(2)
+                            ->lblInfo());
         Save(QStringLiteral("spread"));
     }
 
     void Reference() {
-        Frame().mnuRestart_Click();
-        Frame().mnuViewAll_Click();
+        Frame().Action(QStringLiteral("mnuRestart"))->trigger();
+        Frame().Action(QStringLiteral("mnuViewAll"))->trigger();
         Save(QStringLiteral("reference-top"));
         QScrollBar* scroll = Frame().ClientArea().verticalScrollBar();
         scroll->setValue(scroll->maximum());
@@ -79,12 +97,57 @@ public:
                 about->accept();
             }
         });
-        Frame().mnuAbout_Click();
+        Frame().Action(QStringLiteral("mnuAbout"))->trigger();
+    }
+
+    // After the Cross reading: its menu, the save dialog, its PDF, and the reading kept in a
+    // file and opened again.
+    void Keeping() {
+        auto* result = m_program.Loaded<frmResult>(FormId::Result);
+        QTextEdit* box = result->readingBox();
+        const QPoint at(40, 40);
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, box->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(box->viewport(), &request);
+        TestProgram::Settle();
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* menu = qobject_cast<QMenu*>(widget); menu && menu->isVisible()) {
+                Save(*menu, QStringLiteral("reading-menu"));
+                menu->close();
+            }
+        }
+
+        const QString empty = m_folder.filePath(QStringLiteral("save-dialog-folder"));
+        QDir().mkpath(empty);
+        QFileDialog dialog(&Frame(), QStringLiteral("Save Reading As"), empty,
+                           KeptFileFilters().join(QStringLiteral(";;")));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.selectFile(SuggestedReadingFileName(result->ShownReading()));
+        dialog.show();
+        Save(dialog, QStringLiteral("save-dialog"));
+        dialog.close();
+
+        const QString title = ReadingTitle(result->ShownReading());
+        WriteFile(QStringLiteral("reading-cross.pdf"),
+                  ReadingSheet(result->StonesPicture(), *box->document()).Pdf(title));
+        const QString kept = m_folder.filePath(QStringLiteral("reading-cross.stavemere"));
+        WriteFile(kept, WriteReadingFile(result->ShownReading()));
+        Frame().Action(QStringLiteral("mnuRestart"))->trigger();
+        TestProgram::Settle();
+        if (const auto problem = Frame().OpenReadingFile(kept))
+            std::fprintf(stderr, "%s\n", qPrintable(*problem));
+        Save(QStringLiteral("reading-kept"));
     }
 
     MDIForm1& Frame() { return m_program.Frame(); }
 
 private:
+    void WriteFile(const QString& name, const QByteArray& bytes) {
+        QFile file(m_folder.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            std::fprintf(stderr, "could not write %s\n", qPrintable(file.fileName()));
+    }
+
     QDir m_folder;
     TestProgram m_program;
 };
@@ -118,6 +181,7 @@ int main(int argc, char* argv[]) {
                     {RuneValue(25), UprightValue, RuneValue(8), ReversedValue, RuneValue(4),
                      RuneValue(9), MerkstaveValue, RuneValue(11), ReversedValue},
                     QStringLiteral("reading-cross"));
+    shooter.Keeping();
     shooter.Reading(4, 1,
                     {RuneValue(10), UprightValue, RuneValue(15), MerkstaveValue, RuneValue(1),
                      UprightValue, RuneValue(24), ReversedValue},

@@ -1,0 +1,104 @@
+#include "app/wizard.h"
+
+#include "app/applicationidentity.h"
+#include "app/registry.h"
+#include "app/wizardstate.h"
+#include "reading/casting.h"
+#include "reading/randomsource.h"
+
+#include <QString>
+#include <chrono>
+
+namespace stavemere {
+
+namespace {
+// Restart unloads these, in this order; View All the same but the entry page.
+constexpr FormId SelectionAndResult[] = {FormId::Result, FormId::Runes, FormId::Spread,
+                                         FormId::All};
+} // namespace
+
+Reading CastReading(const WizardState& state, RandomSource& random) {
+    Reading reading;
+    reading.userName = state.UserName;
+    reading.userBirthDate = state.UserBirthDate;
+    reading.userQuestion = state.UserQuestion;
+    reading.stoneType = state.StoneType;
+    reading.spread = state.SpreadType;
+    reading.stones = CastSpread(random, state.SpreadType);
+    reading.castAt =
+        std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now());
+    reading.programVersion = ProgramVersion().toStdString();
+    return reading;
+}
+
+Wizard::Wizard(WizardState& state, Registry& windows, RandomSource& random)
+    : m_state(state), m_windows(windows), m_random(random) {}
+
+std::optional<FormId> Wizard::StepAfter(FormId step, const WizardState& state) {
+    const bool stoneChosen = state.StoneType < StoneNotChosen;
+    const bool spreadChosen = state.SpreadType < SpreadNotChosen;
+    switch (step) {
+    case FormId::Entry:
+        if (!stoneChosen)
+            return FormId::Runes;
+        return spreadChosen ? FormId::Result : FormId::Spread;
+    case FormId::Runes:
+        return spreadChosen ? FormId::Result : FormId::Spread;
+    case FormId::Spread:
+        return FormId::Result;
+    case FormId::Result:
+    case FormId::All:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void Wizard::Next(FormId step) {
+    const std::optional<FormId> next = StepAfter(step, m_state);
+    if (!next)
+        return;
+    if (*next == FormId::Result) {
+        // Every reading is cast from a freshly seeded generator.
+        m_random.Reseed();
+        m_state.CurrentReadingKept = false;
+        ShowResult(CastReading(m_state, m_random));
+    } else {
+        m_windows.Show(*next);
+    }
+    m_windows.Unload(step);
+}
+
+void Wizard::Restart() {
+    for (const FormId id : SelectionAndResult)
+        m_windows.Unload(id);
+    m_windows.Unload(FormId::Entry);
+    m_random.Reseed();
+    m_windows.Show(FormId::Entry);
+}
+
+void Wizard::ViewAll() {
+    for (const FormId id : SelectionAndResult)
+        m_windows.Unload(id);
+    m_windows.Show(FormId::All);
+}
+
+void Wizard::ShowKeptReading(const Reading& reading) {
+    for (const FormId id : SelectionAndResult)
+        m_windows.Unload(id);
+    m_windows.Unload(FormId::Entry);
+    // The wizard's choices become the kept reading's, as if the querent had made them.
+    m_state.UserName = reading.userName;
+    m_state.UserBirthDate = reading.userBirthDate;
+    m_state.UserQuestion = reading.userQuestion;
+    m_state.StoneType = reading.stoneType;
+    m_state.SpreadType = reading.spread;
+    m_state.CurrentReadingKept = true;
+    ShowResult(reading);
+}
+
+void Wizard::ShowResult(const Reading& reading) {
+    m_state.CurrentReading = reading;
+    m_windows.Show(FormId::Result);
+}
+
+} // namespace stavemere

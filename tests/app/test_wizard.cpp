@@ -1,0 +1,161 @@
+// The wizard's routing on its own: which step follows which, and what each command leaves
+// loaded, with stand-in pages in a bare client area.
+#include "app/dialogs.h"
+#include "app/form.h"
+#include "app/formcontext.h"
+#include "app/frameview.h"
+#include "app/registry.h"
+#include "app/webpages.h"
+#include "app/wizard.h"
+#include "app/wizardstate.h"
+#include "scriptedrandom.h"
+
+#include <QMdiArea>
+#include <QSize>
+#include <QtTest>
+#include <cstdlib>
+
+using namespace stavemere;
+using stavemere::test::ScriptedRandom;
+
+namespace {
+class NoFrame final : public FrameView {
+public:
+    void UnloadAllForms() override {}
+    void ShowTrailTo(FormId) override {}
+    void ShowCaption(const QString&) override {}
+    void SetBannerVisible(bool) override {}
+    QSize ClientAreaSize() const override { return {}; }
+    const StonePictures& imlStones() const override { std::abort(); }
+};
+
+// A bare client area with a stand-in page for every step.
+struct Routing {
+    Routing() {
+        for (int i = 0; i < FormIdCount; ++i)
+            windows.Register(FormId(i), [this] { return new Form(context); });
+    }
+
+    QList<FormId> Loaded() const {
+        QList<FormId> loaded;
+        for (int i = 0; i < FormIdCount; ++i)
+            if (windows.IsLoaded(FormId(i)))
+                loaded << FormId(i);
+        return loaded;
+    }
+
+    WizardState state;
+    ScriptedRandom random;
+    QMdiArea area;
+    Registry windows{area};
+    Wizard wizard{state, windows, random};
+    const WebPages web{[](const QUrl&) {}};
+    const Dialogs dialogs;
+    NoFrame frame;
+    FormContext context{state, wizard, web, dialogs, frame};
+};
+} // namespace
+
+class WizardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void stepAfter_data() {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("stone");
+        QTest::addColumn<int>("spread");
+        QTest::addColumn<int>("next"); // -1: none
+        const int runes = int(FormId::Runes), spread = int(FormId::Spread);
+        const int result = int(FormId::Result), entry = int(FormId::Entry);
+        QTest::newRow("entry, both later") << entry << 5 << 5 << runes;
+        QTest::newRow("entry, stone later") << entry << 5 << 0 << runes;
+        QTest::newRow("entry, spread later") << entry << 2 << 5 << spread;
+        QTest::newRow("entry, both chosen") << entry << 2 << 0 << result;
+        QTest::newRow("stone page, spread later") << runes << 1 << 5 << spread;
+        QTest::newRow("stone page, spread chosen") << runes << 1 << 4 << result;
+        QTest::newRow("spread page") << spread << 3 << 2 << result;
+        QTest::newRow("result") << result << 3 << 2 << -1;
+        QTest::newRow("reference page") << int(FormId::All) << 3 << 2 << -1;
+    }
+    void stepAfter() {
+        QFETCH(int, step);
+        QFETCH(int, stone);
+        QFETCH(int, spread);
+        QFETCH(int, next);
+        WizardState state;
+        state.StoneType = StoneType(stone);
+        state.SpreadType = spread;
+        const std::optional<FormId> after = Wizard::StepAfter(FormId(step), state);
+        QCOMPARE(after ? int(*after) : -1, next);
+    }
+
+    // Next shows the step after and unloads the one it came from; the result gets a reading
+    // freshly cast from a reseeded generator, for the querent's words as they were stored.
+    void nextCastsTheReadingForTheResult() {
+        Routing routing;
+        routing.state.UserName = u"Ann";
+        routing.state.StoneType = 2;
+        routing.state.SpreadType = spreads::Norn;
+        routing.windows.Load(FormId::Spread);
+        routing.wizard.Next(FormId::Spread);
+        QCOMPARE(routing.Loaded(), QList<FormId>{FormId::Result});
+        const Reading& reading = routing.state.CurrentReading;
+        QCOMPARE(routing.random.Reseeds(), 1);
+        QCOMPARE(int(reading.stones.size()), 3);
+        QVERIFY(reading.userName == u"Ann");
+        QCOMPARE(int(reading.stoneType), 2);
+        QCOMPARE(reading.spread, spreads::Norn);
+        QVERIFY(reading.castAt.time_since_epoch().count() > 0);
+        QVERIFY(!routing.state.CurrentReadingKept);
+    }
+
+    void commandsLeaveTheRightPagesLoaded_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QList<FormId>>("loaded");
+        QTest::addColumn<int>("reseeds");
+        QTest::newRow("Restart") << "Restart" << QList<FormId>{FormId::Entry} << 1;
+        // The entry page is not the reference page's to unload.
+        QTest::newRow("View All") << "View All" << QList<FormId>{FormId::All, FormId::Entry} << 0;
+        QTest::newRow("kept reading") << "Kept" << QList<FormId>{FormId::Result} << 0;
+    }
+    void commandsLeaveTheRightPagesLoaded() {
+        QFETCH(QString, command);
+        QFETCH(QList<FormId>, loaded);
+        QFETCH(int, reseeds);
+        Routing routing;
+        for (int i = 0; i < FormIdCount; ++i)
+            routing.windows.Load(FormId(i));
+        if (command == QLatin1String("Restart"))
+            routing.wizard.Restart();
+        else if (command == QLatin1String("View All"))
+            routing.wizard.ViewAll();
+        else
+            routing.wizard.ShowKeptReading(Reading{});
+        QCOMPARE(routing.Loaded(), loaded);
+        QCOMPARE(routing.random.Reseeds(), reseeds);
+    }
+
+    // A kept reading becomes the wizard's, choices and words, and costs no random number.
+    void aKeptReadingIsShownAsItWas() {
+        Routing routing;
+        routing.windows.Load(FormId::Entry);
+        Reading kept;
+        kept.userName = u"Bo";
+        kept.userBirthDate = u"1 May 1970";
+        kept.userQuestion = u"Why?";
+        kept.stoneType = 4;
+        kept.spread = spreads::Single;
+        kept.stones = {{4, 13, Merkstave}};
+        routing.wizard.ShowKeptReading(kept);
+        QVERIFY(routing.state.CurrentReading == kept);
+        QVERIFY(routing.state.CurrentReadingKept);
+        QVERIFY(routing.state.UserName == u"Bo");
+        QCOMPARE(int(routing.state.StoneType), 4);
+        QCOMPARE(routing.state.SpreadType, spreads::Single);
+        QCOMPARE(routing.random.Drawn(), 0);
+        QCOMPARE(routing.Loaded(), QList<FormId>{FormId::Result});
+    }
+};
+
+QTEST_MAIN(WizardTest)
+#include "test_wizard.moc"

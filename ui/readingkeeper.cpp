@@ -1,0 +1,115 @@
+#include "ui/readingkeeper.h"
+
+#include "app/dialogs.h"
+#include "app/keptreadingtexts.h"
+#include "document/readingfile.h"
+#include "document/readingfileio.h"
+#include "ui/frmresult.h"
+#include "ui/readingsheet.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
+#include <QPrinter>
+#include <QTextEdit>
+
+namespace stavemere {
+
+ReadingKeeper::ReadingKeeper(frmResult& page, QTextEdit& readingBox, const Dialogs& dialogs)
+    : QObject(&page), m_page(page), m_box(readingBox), m_dialogs(dialogs),
+      m_save(AddAction(QStringLiteral("actSaveReading"), QStringLiteral("Save Reading &As…"),
+                       QKeySequence::Save, &ReadingKeeper::SaveAs)),
+      m_print(AddAction(QStringLiteral("actPrintReading"), QStringLiteral("&Print…"),
+                        QKeySequence::Print, &ReadingKeeper::Print)),
+      m_copy(AddAction(QStringLiteral("actCopyReading"), QStringLiteral("Copy &Reading"), {},
+                       &ReadingKeeper::CopyReading)) {}
+
+QAction* ReadingKeeper::AddAction(const QString& objectName, const QString& text,
+                                  QKeySequence shortcut, void (ReadingKeeper::*command)()) {
+    auto* action = new QAction(text, &m_page);
+    action->setObjectName(objectName);
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    m_page.addAction(action);
+    connect(action, &QAction::triggered, this, command);
+    return action;
+}
+
+QMenu* ReadingKeeper::ContextMenu(QPoint at) {
+    QMenu* menu = m_box.createStandardContextMenu(at);
+    menu->addSeparator();
+    const bool complete = m_page.IsReadingComplete();
+    for (QAction* action : {m_save, m_print, m_copy}) {
+        action->setEnabled(complete);
+        menu->addAction(action);
+    }
+    return menu;
+}
+
+void ReadingKeeper::SaveAs() {
+    if (!m_page.IsReadingComplete())
+        return;
+    const std::optional<SaveTarget> target =
+        m_dialogs.chooseWhereToSave(m_page, SuggestedFileName());
+    if (!target)
+        return;
+    if (const std::optional<QString> problem =
+            WriteFileAtomically(target->path, Contents(target->kind)))
+        Tell(CouldNotSave(QFileInfo(target->path).fileName(), *problem));
+}
+
+QByteArray ReadingKeeper::Contents(KeptFileKind kind) const {
+    switch (kind) {
+    case KeptFileKind::Reading:
+        return WriteReadingFile(m_page.ShownReading());
+    case KeptFileKind::Pdf:
+        return ReadingSheet(m_page.StonesPicture(), *m_box.document()).Pdf(Title());
+    case KeptFileKind::WebPage:
+        return ReadingSheet(m_page.StonesPicture(), *m_box.document()).WebPage(Title());
+    case KeptFileKind::PlainText:
+        return ReadingSheet::PlainText(*m_box.document()).toUtf8();
+    case KeptFileKind::Picture:
+        return PngBytes(m_page.PagePicture());
+    }
+    return {};
+}
+
+void ReadingKeeper::Print() {
+    if (!m_page.IsReadingComplete())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(Title());
+    if (!m_dialogs.choosePrinter(m_page, printer))
+        return;
+    ReadingSheet(m_page.StonesPicture(), *m_box.document()).Print(printer);
+    if (printer.printerState() == QPrinter::Error)
+        Tell(CouldNotPrint());
+}
+
+void ReadingKeeper::CopyReading() {
+    if (!m_page.IsReadingComplete())
+        return;
+    const ReadingSheet sheet(m_page.StonesPicture(), *m_box.document());
+    auto* data = new QMimeData;
+    data->setHtml(QString::fromUtf8(sheet.WebPage(Title())));
+    data->setText(ReadingSheet::PlainText(*m_box.document()));
+    data->setImageData(m_page.PagePicture());
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+QString ReadingKeeper::SuggestedFileName() const {
+    return SuggestedReadingFileName(m_page.ShownReading());
+}
+
+QString ReadingKeeper::Title() const {
+    return ReadingTitle(m_page.ShownReading());
+}
+
+void ReadingKeeper::Tell(const QString& message) const {
+    m_dialogs.tellProblem(m_page, message);
+}
+
+} // namespace stavemere

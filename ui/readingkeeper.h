@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/keptfilekind.h"
+
+#include <QObject>
+
+class QAction;
+class QMenu;
+class QTextEdit;
+class QWidget;
+
+namespace stavemere {
+
+struct Dialogs;
+class frmResult;
+
+// What a person can do to keep the reading the result page shows: save it as one of the kinds
+// of file, print it, or copy it whole. Each waits for the reading to be complete; nothing is
+// written or put on the clipboard unless the person asks.
+class ReadingKeeper : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ReadingKeeper)
+
+public:
+    // The shortcuts (the platform's Save and Print) work wherever the page is showing.
+    ReadingKeeper(frmResult& page, QTextEdit& readingBox, const Dialogs& dialogs);
+
+    // The reading box's own menu (Copy, Select All) with the keeping commands after it.
+    QMenu* ContextMenu(QPoint at);
+
+    void SaveAs();
+    void Print();
+    void CopyReading();
+
+private:
+    QAction* AddAction(const QString& objectName, const QString& text, QKeySequence shortcut,
+                       void (ReadingKeeper::*command)());
+    QByteArray Contents(KeptFileKind kind) const;
+    QString SuggestedFileName() const;
+    QString Title() const;
+    void Tell(const QString& message) const;
+
+    frmResult& m_page;
+    QTextEdit& m_box;
+    const Dialogs& m_dialogs;
+    QAction* m_save;
+    QAction* m_print;
+    QAction* m_copy;
+};
+
+} // namespace stavemere
