@@ -63,7 +63,7 @@ public:
         m_program.Frame().mnuRestart_Click();
         test::TestProgram::Settle();
         const test::EntryPage entry(m_program);
-        entry.Choose(Jade, Cross);
+        entry.Choose(stonetypes::Jade, spreads::Cross);
         m_next = entry.Button("cmdNext");
         test::TestProgram::Settle();
     }
@@ -76,15 +76,12 @@ public:
     }
 
 private:
-    static constexpr SpreadType Cross = 0;
-    static constexpr StoneType Jade = 2;
-
     bool CastDone() const {
         int drawn = 0;
         int inSpread = 0;
         for (GridSlot slot = 0; slot < GridSlotCount; ++slot) {
             drawn += m_program.State().Cast.DrawnRunes[std::size_t(slot)] != 0 ? 1 : 0;
-            inSpread += SlotInSpread(Cross, slot) ? 1 : 0;
+            inSpread += SlotInSpread(spreads::Cross, slot) ? 1 : 0;
         }
         return drawn == inSpread;
     }

@@ -13,7 +13,6 @@ namespace stavemere {
 
 class RandomSource;
 
-enum class FacingGroup { Blank, TwoWay, ThreeWay };
 FacingGroup FacingGroupOf(RuneIndex rune);
 
 // The cast's part of the wizard state.

@@ -93,7 +93,7 @@ private slots:
     void listsEveryRuneAfterItsFivePictures() {
         TestProgram program;
         program.Start();
-        program.State().StoneType = 2; // a chosen stone type changes nothing on this page
+        program.State().StoneType = stonetypes::Jade; // changes nothing on this page
         OpenPage page(program);
         QVERIFY(page.form);
         const QList<Paragraph> paragraphs = page.Read();
