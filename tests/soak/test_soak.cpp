@@ -841,7 +841,7 @@ private:
                 continue;
             ++stones;
             QVERIFY2(runes.insert(rune).second, "a rune was cast twice in one reading");
-            QCOMPARE(result->lblStoneName(slot)->text(), Text(state.Lore.RuneNames[rune]));
+            QCOMPARE(result->lblStoneName(slot)->text(), ToQString(state.Lore.RuneNames[rune]));
         }
         QCOMPARE(stones, int(SpreadSlots(state.SpreadType).size()));
         const std::vector<CastStone> shown = StonesShown(*result, state);

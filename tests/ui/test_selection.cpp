@@ -13,6 +13,7 @@
 #include "ui/frmspread.h"
 #include "ui/pagetexts.h"
 #include "widgets/colours.h"
+#include "widgets/text.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -54,10 +55,6 @@ public:
 
 const QColor Blue = QColor(0, 0, 255);
 const QColor Black = QColor(0, 0, 0);
-
-QString Text(std::u16string_view text) {
-    return QString::fromUtf16(text.data(), qsizetype(text.size()));
-}
 
 // A program started on the entry page, with the result window replaced.
 struct Wizard {
@@ -510,12 +507,12 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("description");
-        QTest::newRow("Gold") << "runes" << 0 << "Gold" << Text(pagetexts::StoneTypeInfo[0]);
-        QTest::newRow("Jade") << "runes" << 2 << "Jade" << Text(pagetexts::StoneTypeInfo[2]);
-        QTest::newRow("Stone") << "runes" << 4 << "Stone" << Text(pagetexts::StoneTypeInfo[4]);
-        QTest::newRow("Cross") << "spread" << 0 << "Cross" << Text(pagetexts::SpreadInfo[0]);
-        QTest::newRow("Norn") << "spread" << 3 << "Norn" << Text(pagetexts::SpreadInfo[3]);
-        QTest::newRow("Single") << "spread" << 4 << "Single" << Text(pagetexts::SpreadInfo[4]);
+        QTest::newRow("Gold") << "runes" << 0 << "Gold" << ToQString(pagetexts::StoneTypeInfo[0]);
+        QTest::newRow("Jade") << "runes" << 2 << "Jade" << ToQString(pagetexts::StoneTypeInfo[2]);
+        QTest::newRow("Stone") << "runes" << 4 << "Stone" << ToQString(pagetexts::StoneTypeInfo[4]);
+        QTest::newRow("Cross") << "spread" << 0 << "Cross" << ToQString(pagetexts::SpreadInfo[0]);
+        QTest::newRow("Norn") << "spread" << 3 << "Norn" << ToQString(pagetexts::SpreadInfo[3]);
+        QTest::newRow("Single") << "spread" << 4 << "Single" << ToQString(pagetexts::SpreadInfo[4]);
     }
     void categoriesSpeakTheirNameAndText() {
         QFETCH(QString, which);
@@ -552,10 +549,11 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("runes") << "runes"
                                << "Frame1_5"
-                               << "Select A Rune Type" << Text(pagetexts::StoneTypeInstruction);
+                               << "Select A Rune Type"
+                               << ToQString(pagetexts::StoneTypeInstruction);
         QTest::newRow("spread") << "spread"
                                 << "Frame2b"
-                                << "Select A Spread" << Text(pagetexts::SpreadInstruction);
+                                << "Select A Spread" << ToQString(pagetexts::SpreadInstruction);
     }
     void instructionTextIsKeptAsGiven() {
         QFETCH(QString, which);
