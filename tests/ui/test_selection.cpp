@@ -1,11 +1,10 @@
 #include "app/formcontext.h"
-#include "app/frameview.h"
 #include "app/stepbar.h"
 #include "app/webpages.h"
 #include "app/wizardstate.h"
 #include "art/artpictures.h"
-#include "art/stonepictures.h"
 #include "entrypage.h"
+#include "standincontext.h"
 #include "testprogram.h"
 #include "ui/categoryframe.h"
 #include "ui/frmentry.h"
@@ -32,25 +31,6 @@ namespace {
 class ResultStandIn : public Form {
 public:
     using Form::Form;
-};
-
-// Stands in for the frame: a page asks it to show and unload steps and to show the trail,
-// and it writes down what was asked.
-class RecordingFrame final : public FrameView {
-public:
-    void ShowStep(FormId id) override { asked << QStringLiteral("show %1").arg(int(id)); }
-    void UnloadStep(FormId id) override { asked << QStringLiteral("unload %1").arg(int(id)); }
-    void mnuRestart_Click() override { asked << QStringLiteral("restart"); }
-    void UnloadAllForms() override { asked << QStringLiteral("exit"); }
-    void ShowTrailTo(FormId step) override { asked << QStringLiteral("trail %1").arg(int(step)); }
-    void SetBannerVisible(bool visible) override {
-        asked << QStringLiteral("banner %1").arg(visible);
-    }
-    QSize ClientAreaSize() const override { return {540, 480}; }
-    const StonePictures& imlStones() const override { return pictures; }
-
-    QStringList asked;
-    StonePictures pictures{1.0};
 };
 
 const QColor Blue = QColor(0, 0, 255);
@@ -215,20 +195,17 @@ private slots:
     void aPageNeedsOnlyItsViewOfTheFrame() {
         QFETCH(int, spread);
         QFETCH(int, next);
-        WizardState state;
-        state.SpreadType = spread;
-        test::ScriptedRandom random;
-        const WebPages web([](const QUrl&) {});
-        RecordingFrame frame;
-        FormContext context{state, random, web, [] {}, frame};
-        frmRunes page(context);
+        test::StandInContext world;
+        world.state.SpreadType = spread;
+        frmRunes page(world.context);
         page.Form_Load();
-        QCOMPARE(page.size(), frame.ClientAreaSize());
+        QCOMPARE(page.size(), world.frame.ClientAreaSize());
         page.picCatagory_Click(2);
-        QCOMPARE(state.StoneType, StoneType(2));
-        QCOMPARE(frame.asked, QStringList({QStringLiteral("trail %1").arg(int(FormId::Runes)),
-                                           QStringLiteral("show %1").arg(next),
-                                           QStringLiteral("unload %1").arg(int(FormId::Runes))}));
+        QCOMPARE(world.state.StoneType, StoneType(2));
+        QCOMPARE(world.frame.asked,
+                 QStringList({QStringLiteral("trail %1").arg(int(FormId::Runes)),
+                              QStringLiteral("show %1").arg(next),
+                              QStringLiteral("unload %1").arg(int(FormId::Runes))}));
     }
 
     void pageFillsTheClientArea_data() {
