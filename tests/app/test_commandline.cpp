@@ -24,28 +24,38 @@ private slots:
         const QString version = QStringLiteral("Stavemere 1.0\n");
         const int starts = -1;
         QTest::newRow("nothing") << QStringList{} << starts << none << none << false;
-        QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << none << false;
-        QTest::newRow("-h") << QStringList{"-h"} << 0 << usage << none << false;
+        QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << 0 << usage << none
+                                << false;
+        QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << 0 << usage << none << false;
         QTest::newRow("help wins over the page")
-            << QStringList{"--runes", "--help"} << 0 << usage << none << false;
-        QTest::newRow("--version") << QStringList{"--version"} << 0 << version << none << false;
-        QTest::newRow("-v") << QStringList{"-v"} << 0 << version << none << false;
-        QTest::newRow("--runes") << QStringList{"--runes"} << starts << none << none << true;
-        QTest::newRow("-runes") << QStringList{"-runes"} << starts << none << none << true;
+            << QStringList{QStringLiteral("--runes"), QStringLiteral("--help")} << 0 << usage
+            << none << false;
+        QTest::newRow("--version")
+            << QStringList{QStringLiteral("--version")} << 0 << version << none << false;
+        QTest::newRow("-v") << QStringList{QStringLiteral("-v")} << 0 << version << none << false;
+        QTest::newRow("--runes") << QStringList{QStringLiteral("--runes")} << starts << none << none
+                                 << true;
+        QTest::newRow("-runes") << QStringList{QStringLiteral("-runes")} << starts << none << none
+                                << true;
         QTest::newRow("toolkit's options")
-            << QStringList{"-platform", "offscreen", "-style", "Fusion", "-reverse", "--runes"}
+            << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                           QStringLiteral("-style"),    QStringLiteral("Fusion"),
+                           QStringLiteral("-reverse"),  QStringLiteral("--runes")}
             << starts << none << none << true;
         QTest::newRow("unknown option")
-            << QStringList{"--maximise"} << 2 << none
-            << "stavemere: Unknown option 'maximise'.\n\nUsage: stavemere [options]\n"
+            << QStringList{QStringLiteral("--maximise")} << 2 << none
+            << QStringLiteral(
+                   "stavemere: Unknown option 'maximise'.\n\nUsage: stavemere [options]\n")
             << false;
         QTest::newRow("a word that is no option")
-            << QStringList{"runes"} << 2 << none
-            << "stavemere: Unexpected argument 'runes'.\n\nUsage: stavemere [options]\n"
+            << QStringList{QStringLiteral("runes")} << 2 << none
+            << QStringLiteral(
+                   "stavemere: Unexpected argument 'runes'.\n\nUsage: stavemere [options]\n")
             << false;
         QTest::newRow("an option without its value")
-            << QStringList{"-platform"} << 2 << none
-            << "stavemere: Missing value after '-platform'.\n\nUsage: stavemere [options]\n"
+            << QStringList{QStringLiteral("-platform")} << 2 << none
+            << QStringLiteral(
+                   "stavemere: Missing value after '-platform'.\n\nUsage: stavemere [options]\n")
             << false;
     }
     void answersOrStarts() {

@@ -138,8 +138,8 @@ private slots:
         QTest::addColumn<bool>("onDescription");
         QTest::addColumn<QStringList>("trails"); // step bar on each page, then after the last
 
-        const QString runes = "Stavemere >> Enter Data >> Runes";
-        const QString spread = runes + " >> Spread";
+        const QString runes = QStringLiteral("Stavemere >> Enter Data >> Runes");
+        const QString spread = runes + QStringLiteral(" >> Spread");
         QTest::newRow("nothing chosen, pictures")
             << 5 << 5 << 2 << 0 << false << QStringList{runes, spread, spread};
         QTest::newRow("nothing chosen, descriptions")
@@ -233,7 +233,7 @@ private slots:
                          cursor.pixmap().toImage() == hand.pixmap().toImage(),
                      qPrintable(control->objectName()));
         }
-        QVERIFY(Part(page, "Picture1")->isHidden());
+        QVERIFY(Part(page, QStringLiteral("Picture1"))->isHidden());
     }
 
     void controlsClearTheirFrameLine_data() { pageFillsTheClientArea_data(); }
@@ -268,16 +268,26 @@ private slots:
                 return QTest::addRow("%s: %s", which, name) << QString::fromLatin1(which);
             };
             row("nothing yet") << QStringList{} << -1;
-            row("onto a picture") << QStringList{"pic2"} << 2;
-            row("onto a description") << QStringList{"info3"} << 3;
-            row("picture to picture") << QStringList{"pic2", "pic0"} << 0;
-            row("description to picture") << QStringList{"info4", "pic1"} << 1;
-            row("background clears") << QStringList{"pic1", "background"} << -1;
-            row("own frame keeps") << QStringList{"info4", "frame4"} << 4;
-            row("another frame keeps") << QStringList{"pic0", "frame3"} << 0;
-            row("instruction keeps") << QStringList{"pic2", "Label2"} << 2;
-            row("advert keeps") << QStringList{"info1", "Label1"} << 1;
-            row("back on after clearing") << QStringList{"pic1", "background", "info2"} << 2;
+            row("onto a picture") << QStringList{QStringLiteral("pic2")} << 2;
+            row("onto a description") << QStringList{QStringLiteral("info3")} << 3;
+            row("picture to picture")
+                << QStringList{QStringLiteral("pic2"), QStringLiteral("pic0")} << 0;
+            row("description to picture")
+                << QStringList{QStringLiteral("info4"), QStringLiteral("pic1")} << 1;
+            row("background clears")
+                << QStringList{QStringLiteral("pic1"), QStringLiteral("background")} << -1;
+            row("own frame keeps")
+                << QStringList{QStringLiteral("info4"), QStringLiteral("frame4")} << 4;
+            row("another frame keeps")
+                << QStringList{QStringLiteral("pic0"), QStringLiteral("frame3")} << 0;
+            row("instruction keeps")
+                << QStringList{QStringLiteral("pic2"), QStringLiteral("Label2")} << 2;
+            row("advert keeps") << QStringList{QStringLiteral("info1"), QStringLiteral("Label1")}
+                                << 1;
+            row("back on after clearing")
+                << QStringList{QStringLiteral("pic1"), QStringLiteral("background"),
+                               QStringLiteral("info2")}
+                << 2;
         }
     }
     void highlightFollowsThePointer() {
@@ -304,7 +314,7 @@ private slots:
         QFETCH(int, stone);
         QFETCH(QColor, colour);
         Wizard wizard;
-        CategoryPage* page = wizard.Open("runes");
+        CategoryPage* page = wizard.Open(QStringLiteral("runes"));
         MoveOnto(page, QStringLiteral("pic%1").arg((stone + 1) % CategoryCount));
         MoveOnto(page, QStringLiteral("pic%1").arg(stone));
         for (int i = 0; i < CategoryCount; ++i) {
@@ -316,7 +326,7 @@ private slots:
 
     void spreadTextsKeepTheirWhiteBackground() {
         Wizard wizard;
-        CategoryPage* page = wizard.Open("spread");
+        CategoryPage* page = wizard.Open(QStringLiteral("spread"));
         for (int i = 0; i < CategoryCount; ++i) {
             MoveOnto(page, QStringLiteral("info%1").arg(i));
             for (int j = 0; j < CategoryCount; ++j) {
@@ -356,7 +366,7 @@ private slots:
         QFETCH(QString, which);
         Wizard wizard;
         CategoryPage* page = wizard.Open(which);
-        QTest::mouseClick(Part(page, "Label1"), Qt::LeftButton);
+        QTest::mouseClick(Part(page, QStringLiteral("Label1")), Qt::LeftButton);
         QCOMPARE(wizard.program.opened, QList<QUrl>{WebPages::HomePageUrl()});
         QCOMPARE(wizard.page(), page);
     }
@@ -367,7 +377,7 @@ private slots:
         Wizard wizard;
         QVERIFY(ActivateFrame(wizard.program));
         CategoryPage* page = wizard.Open(which);
-        MoveOnto(page, "pic3");
+        MoveOnto(page, QStringLiteral("pic3"));
         QCOMPARE(Highlighted(page), 3);
         const QPointer<CategoryPage> first = page;
         wizard.program.Frame().mnuRestart_Click();
@@ -382,9 +392,14 @@ private slots:
     void tabGoesInReadingOrder_data() {
         QTest::addColumn<QString>("which");
         QTest::addColumn<QStringList>("captions");
-        QTest::newRow("runes") << "runes" << QStringList{"Stone", "Ice", "Gold", "Jade", "Spirit"};
-        QTest::newRow("spread") << "spread"
-                                << QStringList{"Single", "Norn", "Fork", "Diamond", "Cross"};
+        QTest::newRow("runes") << QStringLiteral("runes")
+                               << QStringList{QStringLiteral("Stone"), QStringLiteral("Ice"),
+                                              QStringLiteral("Gold"), QStringLiteral("Jade"),
+                                              QStringLiteral("Spirit")};
+        QTest::newRow("spread") << QStringLiteral("spread")
+                                << QStringList{QStringLiteral("Single"), QStringLiteral("Norn"),
+                                               QStringLiteral("Fork"), QStringLiteral("Diamond"),
+                                               QStringLiteral("Cross")};
     }
     void tabGoesInReadingOrder() {
         QFETCH(QString, which);
@@ -542,7 +557,7 @@ private slots:
         auto* instruction = page->findChild<QGroupBox*>(frame);
         QVERIFY(instruction);
         QCOMPARE(instruction->title(), caption);
-        QCOMPARE(instruction->findChild<QLabel*>("Label2")->text(), text);
+        QCOMPARE(instruction->findChild<QLabel*>(QStringLiteral("Label2"))->text(), text);
     }
 };
 
