@@ -7,16 +7,10 @@
 namespace stavemere {
 
 inline constexpr FontSpec StepFont{15.75, true};
-// The bottom bar was designed in MS Sans Serif, a narrow face, and shows in it on Windows.
-// Elsewhere it shows in the pages' own face, the offer shrinking to fit like any caption: loading
-// a second face's files and engines there slows start-up.
-#ifdef Q_OS_WIN
-inline constexpr Face BarFace = Face::MsSansSerif;
-#else
-inline constexpr Face BarFace = Face::Verdana;
-#endif
-inline constexpr FontSpec BarFont{8.25, false, false, BarFace};
-inline constexpr FontSpec BarLinkFont{8.25, true, true, BarFace};
+// The bottom bar was designed in MS Sans Serif, a narrow face. Where it shows in the pages' own
+// face instead, the offer shrinks to fit like any caption.
+inline constexpr FontSpec BarFont{8.25, false, false, Face::MsSansSerifWhereNative};
+inline constexpr FontSpec BarLinkFont{8.25, true, true, Face::MsSansSerifWhereNative};
 
 // The frame window's controls: its three docked bars and what they hold. Places inside a bar
 // are relative to the bar; a bar docked along an edge takes only its height or its width from

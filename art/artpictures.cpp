@@ -1,12 +1,11 @@
 #include "artpictures.h"
 
 #include "artpaths.h"
+#include "lazyiconengine.h"
 #include "unpackedpicture.h"
 
 #include <QGuiApplication>
-#include <QIconEngine>
 #include <QImageReader>
-#include <QPainter>
 #include <QResource>
 #include <algorithm>
 
@@ -16,30 +15,19 @@ namespace {
 // Tells its sizes without decoding them, and decodes each size the first time a pixmap is asked
 // for that needs it. Start-up wants only the smallest (for the page windows' menus), and
 // decoding every size, up to the largest, would slow it.
-class LazyIconEngine final : public QIconEngine {
+class ApplicationIconEngine final : public LazyIconEngine {
 public:
-    QIconEngine* clone() const override { return new LazyIconEngine; }
+    QIconEngine* clone() const override { return new ApplicationIconEngine; }
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
         QList<QSize> sizes;
         for (int size : IconSizes)
             sizes.append(QSize(size, size));
         return sizes;
     }
-    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return Fitting(size).actualSize(size, mode, state);
-    }
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return Fitting(size).pixmap(size, mode, state);
-    }
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
-               QIcon::State state) override {
-        Fitting(rect.size() * painter->device()->devicePixelRatio())
-            .paint(painter, rect, Qt::AlignCenter, mode, state);
-    }
 
 private:
-    // The smallest size that covers `size` (else the largest), decoded on first use.
-    QIcon& Fitting(const QSize& size) {
+    // The smallest size that covers `size` (else the largest).
+    QIcon& Serving(const QSize& size) override {
         const int side = std::max(size.width(), size.height());
         std::size_t i = 0;
         while (i + 1 < IconSizes.size() && IconSizes[i] < side)
@@ -85,7 +73,7 @@ QPixmap LoadPicture(const QString& file) {
 }
 
 QIcon ApplicationIcon() {
-    return QIcon(new LazyIconEngine);
+    return QIcon(new ApplicationIconEngine);
 }
 
 QCursor HandCursor() {

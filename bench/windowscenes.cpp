@@ -65,7 +65,7 @@ public:
         m_program.Frame().Action(QStringLiteral("mnuRestart"))->trigger();
         test::TestProgram::Settle();
         const test::EntryPage entry(m_program);
-        entry.Choose(Jade, Cross);
+        entry.Choose(stonetypes::Jade, spreads::Cross);
         m_next = entry.Button("cmdNext");
         test::TestProgram::Settle();
     }
@@ -78,9 +78,6 @@ public:
     }
 
 private:
-    static constexpr SpreadType Cross = 0;
-    static constexpr StoneType Jade = 2;
-
     bool CastDone() {
         const auto* result = m_program.Loaded<frmResult>(FormId::Result);
         return result && result->IsReadingComplete();

@@ -32,6 +32,7 @@ if(CMAKE_CROSSCOMPILING)
   # the tests give it the faces that stand in for the design's on Linux.
   find_path(STAVEMERE_OFFSCREEN_FONT_DIR DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu
             NO_CMAKE_FIND_ROOT_PATH NO_DEFAULT_PATH REQUIRED)
+  set(STAVEMERE_ON_PRIVATE_XVFB ${PROJECT_SOURCE_DIR}/scripts/on-private-xvfb)
   configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.in ${CMAKE_BINARY_DIR}/wine-run
                  FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                                   WORLD_READ WORLD_EXECUTE

@@ -3,12 +3,12 @@
 namespace stavemere {
 
 void LoadHoverColours(Lore& lore) {
-    // Gold yellow, Ice the system grey-text colour, Jade green, Spirit red, Stone black.
-    lore.HoverColours[0] = 0x0000FFFF;
-    lore.HoverColours[1] = systemcolours::GreyText;
-    lore.HoverColours[2] = 0x0000FF00;
-    lore.HoverColours[3] = 0x000000FF;
-    lore.HoverColours[4] = 0x00000000;
+    using namespace stonetypes;
+    lore.HoverColours[Gold] = 0x0000FFFF; // yellow
+    lore.HoverColours[Ice] = systemcolours::GreyText;
+    lore.HoverColours[Jade] = 0x0000FF00;   // green
+    lore.HoverColours[Spirit] = 0x000000FF; // red
+    lore.HoverColours[Stone] = 0x00000000;  // black
 }
 
 void LoadLore(Lore& lore) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lore/colourvalue.h"
 #include "lore/indexedtable.h"
 
 #include <cstdint>
@@ -12,10 +13,22 @@ using RuneIndex = std::int32_t;
 inline constexpr int RuneCount = 25;
 inline constexpr RuneIndex BlankRune = 4;
 
+// How many ways up a rune can fall: the blank one only one, a rune that reads the same turned
+// over two (upright or merkstave), any other three (upright, reversed or merkstave).
+enum class FacingGroup { Blank, TwoWay, ThreeWay };
+FacingGroup RuneFacingGroup(RuneIndex rune);
+
 // 0 Gold, 1 Ice, 2 Jade, 3 Spirit, 4 Stone; 5 = not chosen yet.
 using StoneType = std::int16_t;
 inline constexpr int StoneTypeCount = 5;
 inline constexpr StoneType StoneNotChosen = 5;
+namespace stonetypes {
+inline constexpr StoneType Gold = 0;
+inline constexpr StoneType Ice = 1;
+inline constexpr StoneType Jade = 2;
+inline constexpr StoneType Spirit = 3;
+inline constexpr StoneType Stone = 4;
+} // namespace stonetypes
 
 // 0 Cross, 1 Diamond, 2 Fork, 3 Norn, 4 Single; 5 = not chosen yet.
 using SpreadType = std::int32_t;
@@ -28,18 +41,6 @@ inline constexpr SpreadType Fork = 2;
 inline constexpr SpreadType Norn = 3;
 inline constexpr SpreadType Single = 4;
 } // namespace spreads
-
-// Colours as 0x00BBGGRR; with SystemColourFlag set, the low byte numbers one of the desktop's
-// own colours instead.
-using ColourValue = std::uint32_t;
-inline constexpr ColourValue SystemColourFlag = 0x80000000;
-// The desktop's colours that the design uses.
-namespace systemcolours {
-inline constexpr ColourValue ScrollBars = SystemColourFlag | 0x00;
-inline constexpr ColourValue WindowBackground = SystemColourFlag | 0x05;
-inline constexpr ColourValue WindowText = SystemColourFlag | 0x08;
-inline constexpr ColourValue GreyText = SystemColourFlag | 0x11;
-} // namespace systemcolours
 
 using RuneTexts = IndexedTable<std::u16string_view, 1, RuneCount>;
 using SpreadTexts = IndexedTable<std::u16string_view, 0, SpreadCount>;

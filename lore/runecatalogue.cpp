@@ -378,36 +378,39 @@ struct RuneEntry {
     std::u16string_view upright;
     std::u16string_view reversed;
     std::u16string_view merkstave;
+    FacingGroup facing;
 };
+
+using enum FacingGroup;
 
 // Where a rune reads the same reversed and merkstave, both columns name one array: the two
 // tables then share the text itself, not a copy of it.
 constexpr std::array<RuneEntry, RuneCount> Runes{{
-    {u"Algiz", text(AlgizUpright), text(AlgizReversed), text(AlgizReversed)},
-    {u"Ansuz", text(AnsuzUpright), text(AnsuzReversed), text(AnsuzReversed)},
-    {u"Berkano", text(BerkanoUpright), text(BerkanoReversed), text(BerkanoReversed)},
-    {u"Blank", text(BlankUpright), NoText, NoText},
-    {u"Dagaz", text(DagazUpright), NoText, text(DagazMerkstave)},
-    {u"Ehwas", text(EhwasUpright), text(EhwasReversed), text(EhwasReversed)},
-    {u"Eihwas", text(EihwasUpright), text(EihwasReversed), text(EihwasReversed)},
-    {u"Fehu", text(FehuUpright), text(FehuReversed), text(FehuMerkstave)},
-    {u"Gebo", text(GeboUpright), NoText, text(GeboMerkstave)},
-    {u"Hagalaz", text(HagalazUpright), NoText, text(HagalazMerkstave)},
-    {u"Ingwaz", text(IngwazUpright), NoText, text(IngwazMerkstave)},
-    {u"Isa", text(IsaUpright), NoText, text(IsaMerkstave)},
-    {u"Jera", text(JeraUpright), NoText, text(JeraMerkstave)},
-    {u"Kenaz", text(KenazUpright), text(KenazReversed), text(KenazReversed)},
-    {u"Laguz", text(LaguzUpright), text(LaguzReversed), text(LaguzReversed)},
-    {u"Mannaz", text(MannazUpright), text(MannazReversed), text(MannazReversed)},
-    {u"Nauthiz", text(NauthizUpright), text(NauthizReversed), text(NauthizReversed)},
-    {u"Othala", text(OthalaUpright), text(OthalaReversed), text(OthalaReversed)},
-    {u"Perthro", text(PerthroUpright), text(PerthroReversed), text(PerthroMerkstave)},
-    {u"Raidho", text(RaidhoUpright), text(RaidhoReversed), text(RaidhoReversed)},
-    {u"Sowilo", text(SowiloUpright), NoText, text(SowiloMerkstave)},
-    {u"Thurisaz", text(ThurisazUpright), text(ThurisazReversed), text(ThurisazReversed)},
-    {u"Tiwas", text(TiwasUpright), text(TiwasReversed), text(TiwasReversed)},
-    {u"Uruz", text(UruzUpright), text(UruzReversed), text(UruzReversed)},
-    {u"Wunjo", text(WunjoUpright), text(WunjoReversed), text(WunjoReversed)},
+    {u"Algiz", text(AlgizUpright), text(AlgizReversed), text(AlgizReversed), ThreeWay},
+    {u"Ansuz", text(AnsuzUpright), text(AnsuzReversed), text(AnsuzReversed), ThreeWay},
+    {u"Berkano", text(BerkanoUpright), text(BerkanoReversed), text(BerkanoReversed), ThreeWay},
+    {u"Blank", text(BlankUpright), NoText, NoText, Blank},
+    {u"Dagaz", text(DagazUpright), NoText, text(DagazMerkstave), TwoWay},
+    {u"Ehwas", text(EhwasUpright), text(EhwasReversed), text(EhwasReversed), ThreeWay},
+    {u"Eihwas", text(EihwasUpright), text(EihwasReversed), text(EihwasReversed), ThreeWay},
+    {u"Fehu", text(FehuUpright), text(FehuReversed), text(FehuMerkstave), ThreeWay},
+    {u"Gebo", text(GeboUpright), NoText, text(GeboMerkstave), TwoWay},
+    {u"Hagalaz", text(HagalazUpright), NoText, text(HagalazMerkstave), TwoWay},
+    {u"Ingwaz", text(IngwazUpright), NoText, text(IngwazMerkstave), ThreeWay},
+    {u"Isa", text(IsaUpright), NoText, text(IsaMerkstave), TwoWay},
+    {u"Jera", text(JeraUpright), NoText, text(JeraMerkstave), TwoWay},
+    {u"Kenaz", text(KenazUpright), text(KenazReversed), text(KenazReversed), ThreeWay},
+    {u"Laguz", text(LaguzUpright), text(LaguzReversed), text(LaguzReversed), ThreeWay},
+    {u"Mannaz", text(MannazUpright), text(MannazReversed), text(MannazReversed), ThreeWay},
+    {u"Nauthiz", text(NauthizUpright), text(NauthizReversed), text(NauthizReversed), ThreeWay},
+    {u"Othala", text(OthalaUpright), text(OthalaReversed), text(OthalaReversed), ThreeWay},
+    {u"Perthro", text(PerthroUpright), text(PerthroReversed), text(PerthroMerkstave), ThreeWay},
+    {u"Raidho", text(RaidhoUpright), text(RaidhoReversed), text(RaidhoReversed), ThreeWay},
+    {u"Sowilo", text(SowiloUpright), NoText, text(SowiloMerkstave), TwoWay},
+    {u"Thurisaz", text(ThurisazUpright), text(ThurisazReversed), text(ThurisazReversed), ThreeWay},
+    {u"Tiwas", text(TiwasUpright), text(TiwasReversed), text(TiwasReversed), ThreeWay},
+    {u"Uruz", text(UruzUpright), text(UruzReversed), text(UruzReversed), ThreeWay},
+    {u"Wunjo", text(WunjoUpright), text(WunjoReversed), text(WunjoReversed), ThreeWay},
 }};
 
 constexpr bool namesAscending() {
@@ -420,6 +423,7 @@ constexpr bool namesAscending() {
 // The rune number doubles as the picture number in every stone set, so the order is load-bearing.
 static_assert(namesAscending());
 static_assert(Runes[BlankRune - 1].name == u"Blank");
+static_assert(Runes[BlankRune - 1].facing == Blank);
 
 template <typename Field> void fill(RuneTexts& table, Field field) {
     for (int i = RuneTexts::first; i <= RuneTexts::last; ++i)
@@ -427,6 +431,10 @@ template <typename Field> void fill(RuneTexts& table, Field field) {
 }
 
 } // namespace
+
+FacingGroup RuneFacingGroup(RuneIndex rune) {
+    return Runes.at(static_cast<std::size_t>(rune - 1)).facing;
+}
 
 void LoadRuneNames(Lore& lore) {
     fill(lore.RuneNames, &RuneEntry::name);

@@ -21,19 +21,7 @@ std::int32_t IntegerPart(double value) {
 } // namespace
 
 FacingGroup FacingGroupOf(RuneIndex rune) {
-    switch (rune) {
-    case BlankRune:
-        return FacingGroup::Blank;
-    case 5:  // Dagaz
-    case 9:  // Gebo
-    case 10: // Hagalaz
-    case 12: // Isa
-    case 13: // Jera
-    case 21: // Sowilo
-        return FacingGroup::TwoWay;
-    default:
-        return FacingGroup::ThreeWay;
-    }
+    return RuneFacingGroup(rune);
 }
 
 bool IsDrawn(std::int32_t value, std::span<const std::int32_t> values) {

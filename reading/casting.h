@@ -13,7 +13,6 @@ namespace stavemere {
 
 class RandomSource;
 
-enum class FacingGroup { Blank, TwoWay, ThreeWay };
 FacingGroup FacingGroupOf(RuneIndex rune);
 
 // The rune cast into each slot so far; 0 = nothing cast there yet.

@@ -43,10 +43,6 @@ void InstallAccessibleFactoryOnce() {
     Q_UNUSED(installed);
 }
 
-bool IsArrowKey(int key) {
-    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
-}
-
 bool IsChooseKey(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
 }
@@ -66,13 +62,6 @@ QLabel* CategoryFrame::MakePart() {
     part->setMouseTracking(true);
     part->installEventFilter(this);
     return part;
-}
-
-void CategoryFrame::SetNeighbour(Qt::Key arrow, CategoryFrame* neighbour) {
-    if (neighbour)
-        m_neighbours[arrow] = neighbour;
-    else
-        m_neighbours.erase(arrow);
 }
 
 void CategoryFrame::Choose() {
@@ -110,12 +99,6 @@ bool CategoryFrame::HandleKey(const QKeyEvent& key) {
     if (IsChooseKey(key.key()) && modifiers == Qt::NoModifier) {
         if (!key.isAutoRepeat())
             Choose();
-        return true;
-    }
-    if (IsArrowKey(key.key())) {
-        // Taken even at the edge of the grid, so that the client area does not scroll.
-        if (const auto found = m_neighbours.find(key.key()); found != m_neighbours.end())
-            found->second->setFocus(Qt::TabFocusReason);
         return true;
     }
     return false;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QGroupBox>
-#include <map>
 
 class QKeyEvent;
 class QLabel;
@@ -23,8 +22,6 @@ public:
     QLabel* picCatagory() const { return m_picture; }
     QLabel* lblInfo() const { return m_info; }
 
-    // Where an arrow key moves the focus; an arrow without a neighbour does nothing.
-    void SetNeighbour(Qt::Key arrow, CategoryFrame* neighbour);
     // Enter, Space and a screen reader's press all come here.
     void Choose();
 
@@ -48,7 +45,6 @@ private:
     int m_index;
     QLabel* m_picture;
     QLabel* m_info;
-    std::map<int, CategoryFrame*> m_neighbours;
 };
 
 } // namespace stavemere

@@ -9,6 +9,7 @@
 #include "art/artpictures.h"
 #include "ui/categoryframe.h"
 #include "ui/pagetexts.h"
+#include "widgets/arrowkeynavigator.h"
 #include "widgets/colours.h"
 #include "widgets/controls.h"
 #include "widgets/linklabel.h"
@@ -16,13 +17,15 @@
 
 #include <QLabel>
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace stavemere {
 
 namespace {
 // The nearest category straight to the given side, on the same row or in the same column.
-CategoryFrame* Neighbour(const std::array<CategoryFrame*, CategoryCount>& all,
-                         const CategoryFrame* from, Qt::Key arrow) {
+CategoryFrame* Neighbour(const std::array<CategoryFrame*, CategoryCount>& all, const QWidget* from,
+                         Qt::Key arrow) {
     const QPoint origin = from->pos();
     CategoryFrame* best = nullptr;
     int bestDistance = 0;
@@ -134,9 +137,8 @@ void CategoryPage::LinkKeyboardOrder() {
     });
     for (std::size_t i = 1; i < readingOrder.size(); ++i)
         setTabOrder(readingOrder[i - 1], readingOrder[i]);
-    for (CategoryFrame* frame : m_categories)
-        for (Qt::Key arrow : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down})
-            frame->SetNeighbour(arrow, Neighbour(m_categories, frame, arrow));
+    new ArrowKeyNavigator(std::vector<QWidget*>(m_categories.begin(), m_categories.end()),
+                          std::bind_front(Neighbour, m_categories), this);
 }
 
 void CategoryPage::Form_Load() {

@@ -29,8 +29,12 @@ namespace {
 using enum ControlKind;
 
 constexpr TwipsRect WindowPlace{0, 0, 7995, 6810};
-constexpr int SelectLater = 5;
-constexpr int DefaultYearIndex = 80; // 1980
+// "Select Later", the last option of either group, gives the value that means not chosen yet.
+constexpr int SelectLater = StoneNotChosen;
+static_assert(SpreadNotChosen == SelectLater && frmEntry::OptionCount == SelectLater + 1);
+constexpr int FirstBirthYear = 1900;
+constexpr int LastBirthYear = 2020;
+constexpr int DefaultBirthYear = 1980;
 const QString NamePlaceholder = QStringLiteral("Input Name");
 const QString QuestionPlaceholder = QStringLiteral("Input Question\r\n");
 
@@ -207,7 +211,7 @@ void frmEntry::ArrangeStep() {
         m_cboDate->addItem(NumberText(day));
     for (int month = 1; month <= 12; ++month)
         m_cboMonth->addItem(locale.standaloneMonthName(month, QLocale::LongFormat));
-    for (int year = 1900; year <= 2020; ++year)
+    for (int year = FirstBirthYear; year <= LastBirthYear; ++year)
         m_cboYear->addItem(NumberText(year));
     SelectDefaultDate();
 
@@ -225,7 +229,7 @@ void frmEntry::ChooseLater() {
 void frmEntry::SelectDefaultDate() {
     m_cboDate->setCurrentIndex(0);
     m_cboMonth->setCurrentIndex(0);
-    m_cboYear->setCurrentIndex(DefaultYearIndex);
+    m_cboYear->setCurrentIndex(DefaultBirthYear - FirstBirthYear);
 }
 
 void frmEntry::optRune_Click(int index) {

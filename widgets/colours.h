@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lore/lore.h"
+#include "lore/colourvalue.h"
 
 #include <QColor>
 

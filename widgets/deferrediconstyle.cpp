@@ -1,28 +1,19 @@
 #include "widgets/deferrediconstyle.h"
 
+#include "art/lazyiconengine.h"
+
 #include <QApplication>
-#include <QIconEngine>
 #include <QPointer>
 #include <QWidget>
 
 namespace stavemere {
 
 namespace {
-class DeferredIconEngine final : public QIconEngine {
+class DeferredIconEngine final : public art::LazyIconEngine {
 public:
     explicit DeferredIconEngine(std::function<QIcon()> make) : m_make(std::move(make)) {}
 
     QIconEngine* clone() const override { return new DeferredIconEngine(*this); }
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
-               QIcon::State state) override {
-        Made().paint(painter, rect, Qt::AlignCenter, mode, state);
-    }
-    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return Made().actualSize(size, mode, state);
-    }
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return Made().pixmap(size, mode, state);
-    }
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
                          qreal scale) override {
         return Made().pixmap(size, scale, mode, state);
@@ -35,6 +26,9 @@ public:
 
 private:
     DeferredIconEngine(const DeferredIconEngine&) = default;
+
+    // One icon serves every size.
+    QIcon& Serving(const QSize&) override { return Made(); }
 
     QIcon& Made() {
         if (m_make) {

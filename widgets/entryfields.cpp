@@ -20,14 +20,27 @@ bool ClipboardHasText(QClipboard::Mode mode) {
     return !TextIn(QGuiApplication::clipboard()->mimeData(mode)).isEmpty();
 }
 
-// A middle click pastes the primary selection where it lands; with nothing selected anywhere,
-// or no primary selection at all (Windows), it must not even move the caret.
 bool PastesNothing(const QMouseEvent& event) {
     return event.button() == Qt::MiddleButton &&
            (!QGuiApplication::clipboard()->supportsSelection() ||
             !ClipboardHasText(QClipboard::Selection));
 }
 } // namespace
+
+template <typename TextBox> void PasteClickGuard<TextBox>::mousePressEvent(QMouseEvent* event) {
+    if (PastesNothing(*event))
+        return event->accept();
+    TextBox::mousePressEvent(event);
+}
+
+template <typename TextBox> void PasteClickGuard<TextBox>::mouseReleaseEvent(QMouseEvent* event) {
+    if (PastesNothing(*event))
+        return event->accept();
+    TextBox::mouseReleaseEvent(event);
+}
+
+template class PasteClickGuard<QLineEdit>;
+template class PasteClickGuard<QPlainTextEdit>;
 
 void NameBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
@@ -40,18 +53,6 @@ void NameBox::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Paste) && !ClipboardHasText(QClipboard::Clipboard))
         return event->accept();
     QLineEdit::keyPressEvent(event);
-}
-
-void NameBox::mousePressEvent(QMouseEvent* event) {
-    if (PastesNothing(*event))
-        return event->accept();
-    QLineEdit::mousePressEvent(event);
-}
-
-void NameBox::mouseReleaseEvent(QMouseEvent* event) {
-    if (PastesNothing(*event))
-        return event->accept();
-    QLineEdit::mouseReleaseEvent(event);
 }
 
 void NameBox::dropEvent(QDropEvent* event) {
@@ -77,18 +78,6 @@ void QuestionBox::setText(const QString& text) {
 void QuestionBox::focusInEvent(QFocusEvent* event) {
     QPlainTextEdit::focusInEvent(event);
     emit gotFocus();
-}
-
-void QuestionBox::mousePressEvent(QMouseEvent* event) {
-    if (PastesNothing(*event))
-        return event->accept();
-    QPlainTextEdit::mousePressEvent(event);
-}
-
-void QuestionBox::mouseReleaseEvent(QMouseEvent* event) {
-    if (PastesNothing(*event))
-        return event->accept();
-    QPlainTextEdit::mouseReleaseEvent(event);
 }
 
 bool QuestionBox::canInsertFromMimeData(const QMimeData* source) const {

@@ -14,8 +14,8 @@ void RegisterFontSubstitutes() {
                                 QStringLiteral("DejaVu Sans")});
 }
 
-QString DialogFaceName() {
-    return QStringLiteral("MS Sans Serif");
+QString FaceName(Face face) {
+    return face == Face::MsSansSerif ? QStringLiteral("MS Sans Serif") : QStringLiteral("Verdana");
 }
 
 } // namespace stavemere

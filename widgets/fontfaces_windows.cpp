@@ -9,14 +9,15 @@ void RegisterFontSubstitutes() {
     // that stand in on Linux come first, as Wine shows the host's faces, then Wine's own.
     QFont::insertSubstitutions(QStringLiteral("Verdana"),
                                {QStringLiteral("DejaVu Sans"), QStringLiteral("Tahoma")});
-    QFont::insertSubstitutions(DialogFaceName(),
+    QFont::insertSubstitutions(FaceName(Face::MsSansSerif),
                                {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Tahoma")});
 }
 
-QString DialogFaceName() {
+QString FaceName(Face face) {
     // MS Sans Serif is a bitmap face in a few fixed sizes; Windows ships its outline twin,
     // which scales with the screen, under this name.
-    return QStringLiteral("Microsoft Sans Serif");
+    return face == Face::Verdana ? QStringLiteral("Verdana")
+                                 : QStringLiteral("Microsoft Sans Serif");
 }
 
 } // namespace stavemere

@@ -8,7 +8,7 @@
 namespace stavemere {
 
 QFont DesignFont(FontSpec design) {
-    QFont font(design.face == Face::Verdana ? QStringLiteral("Verdana") : DialogFaceName());
+    QFont font(FaceName(design.face));
     font.setPointSizeF(design.points);
     font.setBold(design.bold);
     font.setUnderline(design.underline);

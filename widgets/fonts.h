@@ -6,14 +6,20 @@ class QLabel;
 
 namespace stavemere {
 
+enum class Face {
+    Verdana,
+    MsSansSerif,
+    // MS Sans Serif where the desktop has it (Windows), else Verdana: elsewhere a second face's
+    // files and engines are not worth loading at start-up for a few small captions.
+    MsSansSerifWhereNative,
+};
+
 // The windows are designed in Verdana and MS Sans Serif. Where those are missing the
 // closest installed faces stand in, registered once before any window is made. Each platform
 // has its own file for these two.
 void RegisterFontSubstitutes();
-// The name the design's dialog face goes by on this platform.
-QString DialogFaceName();
-
-enum class Face { Verdana, MsSansSerif };
+// The name a design face goes by on this platform.
+QString FaceName(Face face);
 
 struct FontSpec {
     double points = 8.25;

@@ -4,6 +4,7 @@
 #include <vector>
 
 class QRadioButton;
+class QWidget;
 
 namespace stavemere {
 
@@ -20,10 +21,8 @@ public:
     // The buttons in their order along the row.
     OptionGroup(std::vector<QRadioButton*> buttons, QObject* parent);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
+    QWidget* Beside(const QWidget* from, Qt::Key arrow) const;
     void KeepTabOnSelected();
 
     std::vector<QRadioButton*> m_buttons;

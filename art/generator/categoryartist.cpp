@@ -13,8 +13,6 @@ namespace stavemere::artgen {
 
 namespace {
 
-constexpr StoneType Jade = 2;
-
 // Squares on a three-by-three grid, as (column, row); rows may be fractional.
 using GridCells = std::vector<QPointF>;
 
@@ -56,7 +54,7 @@ QImage CategoryArtist::DrawSpread(SpreadType spreadType, QSize size) const {
     const double square = 18.5;
     const QPointF gridOrigin((63 - 3 * cell) / 2, (84 - 3 * cell) / 2);
 
-    const std::unique_ptr<StoneMaterial> jade = MakeStoneMaterial(Jade);
+    const std::unique_ptr<StoneMaterial> jade = MakeStoneMaterial(stonetypes::Jade);
     const StoneRenderer stoneRenderer(*jade);
     for (const QPointF& at : SpreadCells(spreadType)) {
         const QPointF centre = gridOrigin + (at + QPointF(0.5, 0.5)) * cell;

@@ -10,7 +10,6 @@ namespace stavemere::artgen {
 
 namespace {
 
-constexpr StoneType Gold = 0;
 constexpr RuneIndex Fehu = 8; // the rune of wealth, on the gold stone
 
 } // namespace
@@ -20,7 +19,7 @@ QImage IconArtist::Draw(int size) const {
     const double strokeUnits = std::clamp(1.5 - size / 64.0, 0.9, 1.4);
     Supersampler sampler(QSize(size, size), Qt::transparent, size < 48 ? 8 : SupersamplingFactor);
     const double scale = sampler.Scale() * size;
-    const std::unique_ptr<StoneMaterial> gold = MakeStoneMaterial(Gold);
+    const std::unique_ptr<StoneMaterial> gold = MakeStoneMaterial(stonetypes::Gold);
     const StonePlacement stone{QPointF(0.48, 0.48) * scale, QSizeF(0.37, 0.46) * scale};
     const StoneCarving carving{Fehu, 0.066 * scale, strokeUnits};
     const StoneShadow shadow{QPointF(0.015, 0.025) * scale, 0.06, 0.35};

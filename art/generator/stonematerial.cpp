@@ -27,15 +27,15 @@ double OutlineWobble::operator()(double u, double v) const {
 
 std::unique_ptr<StoneMaterial> MakeStoneMaterial(StoneType stoneType) {
     switch (stoneType) {
-    case 0:
+    case stonetypes::Gold:
         return MakeGoldMaterial();
-    case 1:
+    case stonetypes::Ice:
         return MakeIceMaterial();
-    case 2:
+    case stonetypes::Jade:
         return MakeJadeMaterial();
-    case 3:
+    case stonetypes::Spirit:
         return MakeSpiritMaterial();
-    case 4:
+    case stonetypes::Stone:
         return MakeGraniteMaterial();
     }
     assert(false && "stone type out of range");

@@ -25,38 +25,47 @@ private slots:
         const QString version = QStringLiteral("Stavemere 1.0\n");
         const int starts = -1;
         QTest::newRow("nothing") << QStringList{} << starts << none << none << false << QString();
-        QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << none << false
-                                << QString();
-        QTest::newRow("-h") << QStringList{"-h"} << 0 << usage << none << false << QString();
+        QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << 0 << usage << none
+                                << false << QString();
+        QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << 0 << usage << none << false
+                            << QString();
         QTest::newRow("help wins over the page")
-            << QStringList{"--runes", "--help"} << 0 << usage << none << false << QString();
-        QTest::newRow("--version")
-            << QStringList{"--version"} << 0 << version << none << false << QString();
-        QTest::newRow("-v") << QStringList{"-v"} << 0 << version << none << false << QString();
-        QTest::newRow("--runes") << QStringList{"--runes"} << starts << none << none << true
-                                 << QString();
-        QTest::newRow("-runes") << QStringList{"-runes"} << starts << none << none << true
-                                << QString();
+            << QStringList{QStringLiteral("--runes"), QStringLiteral("--help")} << 0 << usage
+            << none << false << QString();
+        QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << 0 << version
+                                   << none << false << QString();
+        QTest::newRow("-v") << QStringList{QStringLiteral("-v")} << 0 << version << none << false
+                            << QString();
+        QTest::newRow("--runes") << QStringList{QStringLiteral("--runes")} << starts << none << none
+                                 << true << QString();
+        QTest::newRow("-runes") << QStringList{QStringLiteral("-runes")} << starts << none << none
+                                << true << QString();
         QTest::newRow("toolkit's options")
-            << QStringList{"-platform", "offscreen", "-style", "Fusion", "-reverse", "--runes"}
+            << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                           QStringLiteral("-style"),    QStringLiteral("Fusion"),
+                           QStringLiteral("-reverse"),  QStringLiteral("--runes")}
             << starts << none << none << true << QString();
         QTest::newRow("unknown option")
-            << QStringList{"--maximise"} << 2 << none
-            << "stavemere: Unknown option 'maximise'.\n\nUsage: stavemere [options] [FILE]\n"
+            << QStringList{QStringLiteral("--maximise")} << 2 << none
+            << QStringLiteral(
+                   "stavemere: Unknown option 'maximise'.\n\nUsage: stavemere [options] [FILE]\n")
             << false << QString();
-        QTest::newRow("a kept reading") << QStringList{"my reading.stavemere"} << starts << none
-                                        << none << false << "my reading.stavemere";
+        QTest::newRow("a kept reading")
+            << QStringList{QStringLiteral("my reading.stavemere")} << starts << none << none
+            << false << QStringLiteral("my reading.stavemere");
         QTest::newRow("a kept reading beside the reference page")
-            << QStringList{"--runes", "r.stavemere"} << starts << none << none << true
-            << "r.stavemere";
+            << QStringList{QStringLiteral("--runes"), QStringLiteral("r.stavemere")} << starts
+            << none << none << true << QStringLiteral("r.stavemere");
         QTest::newRow("two files")
-            << QStringList{"a.stavemere", "b.stavemere"} << 2 << none
-            << "stavemere: Unexpected argument 'b.stavemere': one reading at a time.\n\nUsage: "
-               "stavemere [options] [FILE]\n"
+            << QStringList{QStringLiteral("a.stavemere"), QStringLiteral("b.stavemere")} << 2
+            << none
+            << QStringLiteral("stavemere: Unexpected argument 'b.stavemere': one reading at a "
+                              "time.\n\nUsage: stavemere [options] [FILE]\n")
             << false << QString();
         QTest::newRow("an option without its value")
-            << QStringList{"-platform"} << 2 << none
-            << "stavemere: Missing value after '-platform'.\n\nUsage: stavemere [options] [FILE]\n"
+            << QStringList{QStringLiteral("-platform")} << 2 << none
+            << QStringLiteral("stavemere: Missing value after '-platform'.\n\nUsage: stavemere "
+                              "[options] [FILE]\n")
             << false << QString();
     }
     void answersOrStarts() {

@@ -1,9 +1,11 @@
 #include "app/form.h"
 #include "app/registry.h"
+#include "standincontext.h"
 #include "testprogram.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QtTest>
 
 using namespace stavemere;
@@ -21,75 +23,81 @@ public:
 private:
     QStringList& m_log;
 };
+
+// All the registry needs: a shown client area, and probes registered for a few windows.
+struct Fixture {
+    Fixture() {
+        area.resize(640, 480);
+        area.show();
+        for (FormId id : {FormId::Entry, FormId::Runes, FormId::Spread, FormId::Result})
+            Register(id, [](ProbeForm*) {});
+    }
+
+    // `made` runs on each new instance of the window.
+    template <typename Made> void Register(FormId id, Made made) {
+        forms.Register(id, [this, made] {
+            auto* form = new ProbeForm(world.context, log);
+            made(form);
+            return form;
+        });
+    }
+
+    QMdiSubWindow* SubWindow(FormId id) const {
+        return qobject_cast<QMdiSubWindow*>(forms.Loaded(id)->parentWidget());
+    }
+
+    test::StandInContext world;
+    QMdiArea& area = world.area;
+    Registry& forms = world.windows;
+    QStringList log;
+};
 } // namespace
 
 class RegistryTest : public QObject {
     Q_OBJECT
 
-private:
-    void RegisterProbes(TestProgram& program, QStringList& log) {
-        FormContext& context = program.Frame().Context();
-        for (FormId id : {FormId::Runes, FormId::Spread, FormId::Result, FormId::All})
-            program.Windows().Register(id,
-                                       [&context, &log] { return new ProbeForm(context, log); });
-    }
-
 private slots:
     void loadsOneInstanceOnFirstUse() {
-        TestProgram program;
-        program.Start();
-        QStringList log;
-        RegisterProbes(program, log);
-        QVERIFY(!program.Windows().IsLoaded(FormId::Runes));
-        Form& first = program.Windows().Load(FormId::Runes);
-        Form& again = program.Windows().Load(FormId::Runes);
+        Fixture fixture;
+        QVERIFY(!fixture.forms.IsLoaded(FormId::Runes));
+        Form& first = fixture.forms.Load(FormId::Runes);
+        Form& again = fixture.forms.Load(FormId::Runes);
         QCOMPARE(&first, &again);
-        QCOMPARE(log, QStringList{QStringLiteral("load")});
+        QCOMPARE(fixture.log, QStringList{QStringLiteral("load")});
         QVERIFY(!first.isVisible());
     }
 
     void unloadRunsTheHandlerThenDestroys() {
-        TestProgram program;
-        program.Start();
-        QStringList log;
-        RegisterProbes(program, log);
-        QPointer<Form> form = &program.Windows().Load(FormId::Spread);
-        program.Windows().Unload(FormId::Spread);
-        QCOMPARE(log, QStringList({QStringLiteral("load"), QStringLiteral("unload")}));
-        QVERIFY(!program.Windows().IsLoaded(FormId::Spread));
+        Fixture fixture;
+        QPointer<Form> form = &fixture.forms.Load(FormId::Spread);
+        fixture.forms.Unload(FormId::Spread);
+        QCOMPARE(fixture.log, QStringList({QStringLiteral("load"), QStringLiteral("unload")}));
+        QVERIFY(!fixture.forms.IsLoaded(FormId::Spread));
         TestProgram::Settle();
         QVERIFY(form.isNull());
 
-        program.Windows().Unload(FormId::Spread); // not loaded: nothing happens
-        QCOMPARE(log.size(), 2);
-        program.Windows().Load(FormId::Spread);
-        QVERIFY(program.Windows().IsLoaded(FormId::Spread));
-        QCOMPARE(log.last(), QStringLiteral("load"));
+        fixture.forms.Unload(FormId::Spread); // not loaded: nothing happens
+        QCOMPARE(fixture.log.size(), 2);
+        fixture.forms.Load(FormId::Spread);
+        QVERIFY(fixture.forms.IsLoaded(FormId::Spread));
+        QCOMPARE(fixture.log.last(), QStringLiteral("load"));
     }
 
     void showActivatesAfterTheCallerFinishes() {
-        TestProgram program;
-        program.Start();
-        QStringList log;
-        RegisterProbes(program, log);
-        program.Windows().Show(FormId::Result);
-        QCOMPARE(log, QStringList{QStringLiteral("load")});
+        Fixture fixture;
+        fixture.forms.Show(FormId::Result);
+        QCOMPARE(fixture.log, QStringList{QStringLiteral("load")});
         TestProgram::Settle();
-        QCOMPARE(log, QStringList({QStringLiteral("load"), QStringLiteral("activate")}));
-        QVERIFY(program.Windows().Loaded(FormId::Result)->isVisible());
+        QCOMPARE(fixture.log, QStringList({QStringLiteral("load"), QStringLiteral("activate")}));
+        QVERIFY(fixture.forms.Loaded(FormId::Result)->isVisible());
     }
 
     void unloadingFromItsOwnHandlerIsSafe() {
-        TestProgram program;
-        program.Start();
-        QStringList log;
-        FormContext& context = program.Frame().Context();
-        Registry& forms = program.Windows();
-        forms.Register(FormId::Runes, [&] {
-            auto* form = new ProbeForm(context, log);
+        Fixture fixture;
+        Registry& forms = fixture.forms;
+        fixture.Register(FormId::Runes, [&forms](ProbeForm* form) {
             QObject::connect(form, &QObject::objectNameChanged, form,
                              [&forms] { forms.Unload(FormId::Runes); });
-            return form;
         });
         QPointer<Form> form = &forms.Load(FormId::Runes);
         form->setObjectName(QStringLiteral("unload yourself"));
@@ -99,29 +107,30 @@ private slots:
     }
 
     void keyboardCloseDoesNotBypassUnloading() {
-        TestProgram program;
-        program.Start();
-        Form* entry = program.Windows().Loaded(FormId::Entry);
-        auto* subWindow = qobject_cast<QMdiSubWindow*>(entry->parentWidget());
+        Fixture fixture;
+        fixture.forms.Show(FormId::Entry);
+        TestProgram::Settle();
+        Form* entry = fixture.forms.Loaded(FormId::Entry);
+        QMdiSubWindow* subWindow = fixture.SubWindow(FormId::Entry);
         QVERIFY(subWindow);
         QVERIFY(!subWindow->close());
         TestProgram::Settle();
-        QVERIFY(program.Windows().IsLoaded(FormId::Entry));
+        QVERIFY(fixture.forms.IsLoaded(FormId::Entry));
         QVERIFY(entry->isVisible());
+        QVERIFY(!fixture.log.contains(QStringLiteral("unload")));
     }
 
     void unloadAllReachesEveryWindow() {
-        TestProgram program;
-        program.Start();
-        QStringList log;
-        RegisterProbes(program, log);
-        program.Windows().Show(FormId::All);
-        program.Windows().Load(FormId::Runes);
-        QCOMPARE(program.Windows().LoadedCount(), 3);
-        program.Frame().UnloadAllForms();
-        QCOMPARE(program.Windows().LoadedCount(), 0);
-        QCOMPARE(log.count(QStringLiteral("unload")), 2);
-        QCOMPARE(program.quits, 1);
+        Fixture fixture;
+        fixture.forms.Show(FormId::Entry);
+        fixture.forms.Show(FormId::Result);
+        fixture.forms.Load(FormId::Runes);
+        QCOMPARE(fixture.forms.LoadedCount(), 3);
+        fixture.forms.UnloadAll();
+        QCOMPARE(fixture.forms.LoadedCount(), 0);
+        QCOMPARE(fixture.log.count(QStringLiteral("unload")), 3);
+        TestProgram::Settle();
+        QVERIFY(fixture.area.subWindowList().isEmpty());
     }
 };
 

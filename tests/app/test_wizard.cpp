@@ -1,58 +1,38 @@
 // The wizard's routing on its own: which step follows which, and what each command leaves
 // loaded, with stand-in pages in a bare client area.
-#include "app/dialogs.h"
 #include "app/form.h"
-#include "app/formcontext.h"
-#include "app/frameview.h"
 #include "app/registry.h"
-#include "app/webpages.h"
 #include "app/wizard.h"
 #include "app/wizardstate.h"
 #include "scriptedrandom.h"
+#include "standincontext.h"
 
-#include <QMdiArea>
-#include <QSize>
 #include <QtTest>
-#include <cstdlib>
 
 using namespace stavemere;
 using stavemere::test::ScriptedRandom;
 
 namespace {
-class NoFrame final : public FrameView {
-public:
-    void UnloadAllForms() override {}
-    void ShowTrailTo(FormId) override {}
-    void ShowCaption(const QString&) override {}
-    void SetBannerVisible(bool) override {}
-    QSize ClientAreaSize() const override { return {}; }
-    const StonePictures& imlStones() const override { std::abort(); }
-};
-
 // A bare client area with a stand-in page for every step.
 struct Routing {
     Routing() {
         for (int i = 0; i < FormIdCount; ++i)
-            windows.Register(FormId(i), [this] { return new Form(context); });
+            world.windows.Register(FormId(i), [this] { return new Form(world.context); });
     }
 
     QList<FormId> Loaded() const {
         QList<FormId> loaded;
         for (int i = 0; i < FormIdCount; ++i)
-            if (windows.IsLoaded(FormId(i)))
+            if (world.windows.IsLoaded(FormId(i)))
                 loaded << FormId(i);
         return loaded;
     }
 
-    WizardState state;
-    ScriptedRandom random;
-    QMdiArea area;
-    Registry windows{area};
-    Wizard wizard{state, windows, random};
-    const WebPages web{[](const QUrl&) {}};
-    const Dialogs dialogs;
-    NoFrame frame;
-    FormContext context{state, wizard, web, dialogs, frame};
+    test::StandInContext world;
+    WizardState& state = world.state;
+    ScriptedRandom& random = world.random;
+    Registry& windows = world.windows;
+    Wizard& wizard = world.wizard;
 };
 } // namespace
 

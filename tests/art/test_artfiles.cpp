@@ -75,11 +75,13 @@ void TestArtFiles::eachSetHoldsExactlyItsPictures() {
     QStringList expected;
     for (RuneIndex rune = 1; rune <= RuneCount; ++rune) {
         const QString file = art::StonePictureFile(StoneType(stoneType), rune);
-        expected << file.section('/', -1) << art::HiDpiFile(file).section('/', -1);
+        expected << file.section(QLatin1Char('/'), -1)
+                 << art::HiDpiFile(file).section(QLatin1Char('/'), -1);
     }
     expected.sort();
-    const QString folder = art::ResourcePath(
-        QStringLiteral("stones/") + art::StoneFolders.at(static_cast<std::size_t>(stoneType)));
+    const QString folder =
+        art::ResourcePath(QStringLiteral("stones/") +
+                          QLatin1String(art::StoneFolders.at(static_cast<std::size_t>(stoneType))));
     QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name), expected);
 }
 

@@ -40,11 +40,13 @@ poll() {
   return 1
 }
 
-# Starts a private Xvfb screen of SIZE (WIDTHxHEIGHT) and exports its DISPLAY. -displayfd picks
-# a free display and writes its number once the server takes connections.
+# shellcheck source=../../scripts/on-private-xvfb
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/on-private-xvfb"
+
+# Starts a private Xvfb screen of SIZE (WIDTHxHEIGHT) and exports its DISPLAY.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-  pids+=($!)
-  poll 30 grep -q . "$work/display" || fail "Xvfb did not start within 30 s"
-  export DISPLAY=:$(head -n 1 "$work/display")
+  local started=0
+  start_private_xvfb "$1x24" "$work" || started=$?
+  pids+=("$private_xvfb_pid")
+  [ "$started" -eq 0 ] || fail "Xvfb did not start"
 }

@@ -10,7 +10,6 @@
 
 using namespace stavemere;
 using stavemere::test::hasControl;
-using stavemere::test::qs;
 using stavemere::test::sentenceCount;
 
 namespace {
@@ -82,7 +81,7 @@ void LoreTest::runeTable() {
     QFETCH(int, reversed);
     QFETCH(int, merkstave);
 
-    QCOMPARE(qs(m_lore.RuneNames[rune]), name);
+    QCOMPARE(ToQString(m_lore.RuneNames[rune]), name);
     QCOMPARE(static_cast<int>(m_lore.RuneMeanings[rune].size()), upright);
     QCOMPARE(static_cast<int>(m_lore.ReversedMeanings[rune].size()), reversed);
     QCOMPARE(static_cast<int>(m_lore.MerkstaveMeanings[rune].size()), merkstave);
@@ -117,7 +116,7 @@ void LoreTest::paragraphBreaks() {
     QFETCH(QString, lineBreak);
     QFETCH(int, at);
 
-    const QString text = qs(m_lore.RuneMeanings[rune]);
+    const QString text = ToQString(m_lore.RuneMeanings[rune]);
     for (const QChar control : {u'\r', u'\n', u'\t'})
         QCOMPARE(text.count(control), lineBreak.count(control));
     QCOMPARE(text.indexOf(lineBreak), at);
@@ -127,11 +126,14 @@ void LoreTest::paragraphBreaks() {
 
 void LoreTest::controlCharacters() {
     for (int i = 1; i <= RuneCount; ++i) {
-        QVERIFY2(!hasControl(qs(m_lore.RuneNames[i])), qPrintable(QString::number(i)));
-        QVERIFY2(!hasControl(qs(m_lore.ReversedMeanings[i])), qPrintable(QString::number(i)));
-        QVERIFY2(!hasControl(qs(m_lore.MerkstaveMeanings[i])), qPrintable(QString::number(i)));
+        QVERIFY2(!hasControl(ToQString(m_lore.RuneNames[i])), qPrintable(QString::number(i)));
+        QVERIFY2(!hasControl(ToQString(m_lore.ReversedMeanings[i])),
+                 qPrintable(QString::number(i)));
+        QVERIFY2(!hasControl(ToQString(m_lore.MerkstaveMeanings[i])),
+                 qPrintable(QString::number(i)));
         if (i != 8 && i != 24)
-            QVERIFY2(!hasControl(qs(m_lore.RuneMeanings[i])), qPrintable(QString::number(i)));
+            QVERIFY2(!hasControl(ToQString(m_lore.RuneMeanings[i])),
+                     qPrintable(QString::number(i)));
     }
 }
 
@@ -144,19 +146,19 @@ void LoreTest::sharedTexts() {
     }
 
     // Fehu: same wording, naming the facing.
-    const QString reversed = qs(m_lore.ReversedMeanings[8]);
-    const QString merkstave = qs(m_lore.MerkstaveMeanings[8]);
+    const QString reversed = ToQString(m_lore.ReversedMeanings[8]);
+    const QString merkstave = ToQString(m_lore.MerkstaveMeanings[8]);
     QVERIFY(reversed != merkstave);
     QCOMPARE(reversed.count(QStringLiteral("reversed")), 1);
     QCOMPARE(QString(reversed).replace(QStringLiteral("reversed"), QStringLiteral("merkstaved")),
              merkstave);
 
     // Perthro: the same wording, whether or not the storage is shared.
-    QCOMPARE(qs(m_lore.MerkstaveMeanings[19]), qs(m_lore.ReversedMeanings[19]));
+    QCOMPARE(ToQString(m_lore.MerkstaveMeanings[19]), ToQString(m_lore.ReversedMeanings[19]));
 
     // A text read for both facings must not name either one.
     for (int i : SharedRunes) {
-        const QString text = qs(m_lore.ReversedMeanings[i]);
+        const QString text = ToQString(m_lore.ReversedMeanings[i]);
         QVERIFY2(!text.contains(QStringLiteral("reversed"), Qt::CaseInsensitive) &&
                      !text.contains(QStringLiteral("merkstave"), Qt::CaseInsensitive),
                  qPrintable(QString::number(i)));
@@ -168,19 +170,19 @@ void LoreTest::typographicApostrophe() {
     QSet<int> reversed;
     QSet<int> merkstave;
     for (int i = 1; i <= RuneCount; ++i) {
-        QVERIFY(!qs(m_lore.RuneNames[i]).contains(Apostrophe));
-        if (qs(m_lore.RuneMeanings[i]).contains(Apostrophe))
+        QVERIFY(!ToQString(m_lore.RuneNames[i]).contains(Apostrophe));
+        if (ToQString(m_lore.RuneMeanings[i]).contains(Apostrophe))
             upright.insert(i);
-        if (qs(m_lore.ReversedMeanings[i]).contains(Apostrophe))
+        if (ToQString(m_lore.ReversedMeanings[i]).contains(Apostrophe))
             reversed.insert(i);
-        if (qs(m_lore.MerkstaveMeanings[i]).contains(Apostrophe))
+        if (ToQString(m_lore.MerkstaveMeanings[i]).contains(Apostrophe))
             merkstave.insert(i);
     }
     QCOMPARE(upright, (QSet<int>{15, 17, 23}));
     QCOMPARE(reversed, QSet<int>{15});
     QCOMPARE(merkstave, QSet<int>{15});
     for (int s = 0; s < SpreadCount; ++s)
-        QVERIFY(!qs(m_lore.SpreadDescriptions[s]).contains(Apostrophe));
+        QVERIFY(!ToQString(m_lore.SpreadDescriptions[s]).contains(Apostrophe));
 }
 
 void LoreTest::spreads_data() {
@@ -204,14 +206,14 @@ void LoreTest::spreads() {
     QFETCH(int, length);
     QFETCH(int, sentences);
 
-    QCOMPARE(qs(m_lore.SpreadNames[spread]), name);
+    QCOMPARE(ToQString(m_lore.SpreadNames[spread]), name);
 
     const auto laid = SpreadSlots(spread);
     QCOMPARE(QList<int>(laid.begin(), laid.end()), layout);
     for (GridSlot slot = 0; slot < GridSlotCount; ++slot)
         QCOMPARE(SlotInSpread(spread, slot), layout.contains(slot));
 
-    const QString description = qs(m_lore.SpreadDescriptions[spread]);
+    const QString description = ToQString(m_lore.SpreadDescriptions[spread]);
     QCOMPARE(description.size(), length);
     QVERIFY(!hasControl(description));
     QCOMPARE(sentenceCount(description), sentences);

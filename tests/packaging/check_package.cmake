@@ -2,6 +2,7 @@
 # program, its entry and its icons in the unpacked root, and Debian its documents.
 #   cmake -DWORK_DIR=... -DAPP_ID=... -P check_package.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/ZeroPadded.cmake)
 
 file(GLOB packages ${WORK_DIR}/*.deb)
 execute_process(COMMAND dpkg-deb --field ${packages} Package Section Depends
@@ -37,10 +38,8 @@ foreach(size 16 32 48 64 128 256)
   file(READ ${root}/${icon} header OFFSET 16 LIMIT 8 HEX)
   math(EXPR expected "${size}" OUTPUT_FORMAT HEXADECIMAL)
   string(REPLACE "0x" "" expected ${expected})
-  string(LENGTH ${expected} digits)
-  math(EXPR padding "8 - ${digits}")
-  string(REPEAT "0" ${padding} zeros)
-  if(NOT header STREQUAL "${zeros}${expected}${zeros}${expected}")
+  stavemere_zero_padded(expected ${expected} 8)
+  if(NOT header STREQUAL "${expected}${expected}")
     list(APPEND missing "${icon} at ${size}x${size} (header ${header})")
   endif()
 endforeach()

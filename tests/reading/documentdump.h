@@ -10,8 +10,8 @@ namespace stavemere::testing {
 // One readable line per paragraph, so a failing comparison shows where the document differs:
 // each run as [font size B U r,g,b]"text", pictures as <picture set/rune>, rules as <rule>.
 inline QString Describe(const CharFormat& format) {
-    QString text =
-        QString::fromStdU16String(format.fontName) + ' ' + QString::number(format.fontSize);
+    QString text = QString::fromStdU16String(format.fontName) + QLatin1Char(' ') +
+                   QString::number(format.fontSize);
     if (format.bold) {
         text += QStringLiteral(" B");
     }
@@ -29,7 +29,8 @@ inline QString Describe(const Paragraph& paragraph) {
     QStringList items;
     for (const Item& item : paragraph.items) {
         if (const auto* run = std::get_if<TextRun>(&item)) {
-            items << Describe(run->format) + '"' + QString::fromStdU16String(run->text) + '"';
+            items << Describe(run->format) + QLatin1Char('"') +
+                         QString::fromStdU16String(run->text) + QLatin1Char('"');
         } else if (const auto* picture = std::get_if<Picture>(&item)) {
             items << QStringLiteral("<picture %1/%2>")
                          .arg(picture->ref.stoneType)
@@ -38,7 +39,7 @@ inline QString Describe(const Paragraph& paragraph) {
             items << QStringLiteral("<rule>");
         }
     }
-    return items.join(' ');
+    return items.join(QLatin1Char(' '));
 }
 
 inline QStringList Describe(const std::vector<Paragraph>& paragraphs) {
@@ -50,7 +51,7 @@ inline QStringList Describe(const std::vector<Paragraph>& paragraphs) {
 }
 
 inline QString Run(const CharFormat& format, const QString& text) {
-    return Describe(format) + '"' + text + '"';
+    return Describe(format) + QLatin1Char('"') + text + QLatin1Char('"');
 }
 
 } // namespace stavemere::testing

@@ -60,25 +60,25 @@ void ReportTest::crossReadingLineByLine() {
     AppendStoneBlock(box, SampleLore(), 2, Reversed);
 
     const QStringList expected{
-        "",
-        Run(HeaderFormat, "Name: Ann"),
-        Run(HeaderFormat, "DoB: 1 May 1990"),
-        Run(HeaderFormat, "Question: Will it rain?"),
-        "",
-        "<rule>",
-        Run(Verdana(true, false, Brown), "Cross: ") + ' ' +
-            Run(Verdana(false, false, NearBlack), "Cross description."),
-        "",
-        Run(StoneName, "Algiz"),
-        Run(StoneRegular, "\tAlgiz upright."),
-        "",
-        "<rule>",
-        "",
-        Run(StoneName, "Ansuz"),
-        Run(StoneBold, "The stone is Reversed."),
-        Run(StoneRegular, " Ansuz reversed."),
-        "<rule>",
-        "",
+        QString(),
+        Run(HeaderFormat, QStringLiteral("Name: Ann")),
+        Run(HeaderFormat, QStringLiteral("DoB: 1 May 1990")),
+        Run(HeaderFormat, QStringLiteral("Question: Will it rain?")),
+        QString(),
+        QStringLiteral("<rule>"),
+        Run(Verdana(true, false, Brown), QStringLiteral("Cross: ")) + QLatin1Char(' ') +
+            Run(Verdana(false, false, NearBlack), QStringLiteral("Cross description.")),
+        QString(),
+        Run(StoneName, QStringLiteral("Algiz")),
+        Run(StoneRegular, QStringLiteral("\tAlgiz upright.")),
+        QString(),
+        QStringLiteral("<rule>"),
+        QString(),
+        Run(StoneName, QStringLiteral("Ansuz")),
+        Run(StoneBold, QStringLiteral("The stone is Reversed.")),
+        Run(StoneRegular, QStringLiteral(" Ansuz reversed.")),
+        QStringLiteral("<rule>"),
+        QString(),
     };
     QCOMPARE(Describe(box.Paragraphs()), expected);
     for (const Paragraph& paragraph : box.Paragraphs()) {
@@ -92,33 +92,38 @@ void ReportTest::stoneBlockByFacing_data() {
     QTest::addColumn<int>("facing");
     QTest::addColumn<QStringList>("block");
     QTest::newRow("Merkstave") << 8 << int(Merkstave)
-                               << QStringList{"",
-                                              Run(StoneName, "Fehu"),
-                                              Run(StoneBold, "The stone is Merkstaved."),
-                                              Run(StoneRegular, " Fehu merkstave."),
-                                              "<rule>",
-                                              ""};
+                               << QStringList{
+                                      QString(),
+                                      Run(StoneName, QStringLiteral("Fehu")),
+                                      Run(StoneBold, QStringLiteral("The stone is Merkstaved.")),
+                                      Run(StoneRegular, QStringLiteral(" Fehu merkstave.")),
+                                      QStringLiteral("<rule>"),
+                                      QString()};
     QTest::newRow("Blank has the tab form")
         << 4 << int(Upright)
-        << QStringList{
-               "", Run(StoneName, "Blank"), Run(StoneRegular, "\tBlank upright."), "", "<rule>",
-               ""};
+        << QStringList{QString(),
+                       Run(StoneName, QStringLiteral("Blank")),
+                       Run(StoneRegular, QStringLiteral("\tBlank upright.")),
+                       QString(),
+                       QStringLiteral("<rule>"),
+                       QString()};
     QTest::newRow("Ingwaz Reversed has a lone space")
         << 11 << int(Reversed)
-        << QStringList{"",
-                       Run(StoneName, "Ingwaz"),
-                       Run(StoneBold, "The stone is Reversed."),
-                       Run(StoneRegular, " "),
-                       "<rule>",
-                       ""};
-    QTest::newRow("two-paragraph meaning") << 8 << int(Upright)
-                                           << QStringList{"",
-                                                          Run(StoneName, "Fehu"),
-                                                          Run(StoneRegular, "\tFehu first. "),
-                                                          Run(StoneRegular, "\tFehu second."),
-                                                          "",
-                                                          "<rule>",
-                                                          ""};
+        << QStringList{QString(),
+                       Run(StoneName, QStringLiteral("Ingwaz")),
+                       Run(StoneBold, QStringLiteral("The stone is Reversed.")),
+                       Run(StoneRegular, QStringLiteral(" ")),
+                       QStringLiteral("<rule>"),
+                       QString()};
+    QTest::newRow("two-paragraph meaning")
+        << 8 << int(Upright)
+        << QStringList{QString(),
+                       Run(StoneName, QStringLiteral("Fehu")),
+                       Run(StoneRegular, QStringLiteral("\tFehu first. ")),
+                       Run(StoneRegular, QStringLiteral("\tFehu second.")),
+                       QString(),
+                       QStringLiteral("<rule>"),
+                       QString()};
 }
 
 void ReportTest::stoneBlockByFacing() {
@@ -137,21 +142,22 @@ void ReportTest::querentTextsGoInVerbatim_data() {
     QTest::addColumn<QString>("birthDate");
     QTest::addColumn<QString>("question");
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("empty") << ""
-                           << ""
-                           << "" << QStringList{"Name: ", "DoB: ", "Question:"};
+    QTest::newRow("empty") << QString() << QString() << QString()
+                           << QStringList{QStringLiteral("Name: "), QStringLiteral("DoB: "),
+                                          QStringLiteral("Question:")};
     QTest::newRow("markup and escapes")
-        << "<b>x</b>"
-        << "&amp;"
-        << "{\\rtf1 x}" << QStringList{"Name: <b>x</b>", "DoB: &amp;", "Question:{\\rtf1 x}"};
+        << QStringLiteral("<b>x</b>") << QStringLiteral("&amp;") << QStringLiteral("{\\rtf1 x}")
+        << QStringList{QStringLiteral("Name: <b>x</b>"), QStringLiteral("DoB: &amp;"),
+                       QStringLiteral("Question:{\\rtf1 x}")};
     QTest::newRow("object character, tab, spaces")
-        << QString(QChar(0xFFFC)) << "1\t2"
-        << "  why?  "
-        << QStringList{QString("Name: ") + QChar(0xFFFC), "DoB: 1\t2", "Question:  why?  "};
-    QTest::newRow("line breaks") << "a\r\nb"
-                                 << "c\nd"
-                                 << "e\rf"
-                                 << QStringList{"Name: a", "b", "DoB: c", "d", "Question:e", "f"};
+        << QString(QChar(0xFFFC)) << QStringLiteral("1\t2") << QStringLiteral("  why?  ")
+        << QStringList{QStringLiteral("Name: ") + QChar(0xFFFC), QStringLiteral("DoB: 1\t2"),
+                       QStringLiteral("Question:  why?  ")};
+    QTest::newRow("line breaks") << QStringLiteral("a\r\nb") << QStringLiteral("c\nd")
+                                 << QStringLiteral("e\rf")
+                                 << QStringList{QStringLiteral("Name: a"),    QStringLiteral("b"),
+                                                QStringLiteral("DoB: c"),     QStringLiteral("d"),
+                                                QStringLiteral("Question:e"), QStringLiteral("f")};
 }
 
 void ReportTest::querentTextsGoInVerbatim() {
@@ -176,7 +182,7 @@ void ReportTest::querentTextsGoInVerbatim() {
         }
     }
     QCOMPARE(Describe(paragraphs[count + 1]), QString());
-    QCOMPARE(Describe(paragraphs[count + 2]), QString("<rule>"));
+    QCOMPARE(Describe(paragraphs[count + 2]), QStringLiteral("<rule>"));
 }
 
 void ReportTest::singleReadingHasOneBlock() {
@@ -190,11 +196,11 @@ void ReportTest::singleReadingHasOneBlock() {
 
     const QStringList lines = Describe(box.Paragraphs());
     QCOMPARE(lines.size(), HeaderParagraphs + 6);
-    QVERIFY(lines[6].contains("\"Single: \""));
-    QCOMPARE(lines.filter("\"Algiz\"").size(), 1);
-    QCOMPARE(lines.filter("<rule>").size(), 2);
+    QVERIFY(lines[6].contains(QStringLiteral("\"Single: \"")));
+    QCOMPARE(lines.filter(QStringLiteral("\"Algiz\"")).size(), 1);
+    QCOMPARE(lines.filter(QStringLiteral("<rule>")).size(), 2);
     QCOMPARE(lines.last(), QString());
-    QCOMPARE(lines[lines.size() - 2], QString("<rule>"));
+    QCOMPARE(lines[lines.size() - 2], QStringLiteral("<rule>"));
 }
 
 void ReportTest::finishSetsOneFontAndKeepsTheRest() {

@@ -20,13 +20,13 @@ QString Pictures(int rune) {
     for (int stone = 0; stone < StoneTypeCount; ++stone) {
         pictures << QStringLiteral("<picture %1/%2>").arg(stone).arg(rune);
     }
-    return pictures.join(' ');
+    return pictures.join(QLatin1Char(' '));
 }
 
 QString Heading(const QString& heading, const QString& meaning) {
     QString line = Run(HeadingFormat, heading);
     if (!meaning.isEmpty()) {
-        line += ' ' + Run(TextFormat, meaning);
+        line += QLatin1Char(' ') + Run(TextFormat, meaning);
     }
     return line;
 }
@@ -51,62 +51,67 @@ private slots:
 void RuneReferenceTest::entry_data() {
     QTest::addColumn<int>("rune");
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("first") << 1
-                           << QStringList{Pictures(1) + ' ' + Run(NameFormat, "Algiz"),
-                                          Run(TextFormat, "Algiz upright."),
-                                          "",
-                                          Heading("Reversed Meaning : ", "Algiz reversed."),
-                                          "",
-                                          Heading("Merkstave Meaning : ", "Algiz merkstave."),
-                                          "",
-                                          "<rule>",
-                                          ""};
+    QTest::newRow("first")
+        << 1
+        << QStringList{
+               Pictures(1) + QLatin1Char(' ') + Run(NameFormat, QStringLiteral("Algiz")),
+               Run(TextFormat, QStringLiteral("Algiz upright.")),
+               QString(),
+               Heading(QStringLiteral("Reversed Meaning : "), QStringLiteral("Algiz reversed.")),
+               QString(),
+               Heading(QStringLiteral("Merkstave Meaning : "), QStringLiteral("Algiz merkstave.")),
+               QString(),
+               QStringLiteral("<rule>"),
+               QString()};
     QTest::newRow("Blank has both headings bare")
         << 4
-        << QStringList{Pictures(4) + ' ' + Run(NameFormat, "Blank"),
-                       Run(TextFormat, "Blank upright."),
-                       "",
-                       Heading("Reversed Meaning : ", ""),
-                       "",
-                       Heading("Merkstave Meaning : ", ""),
-                       "",
-                       "<rule>",
-                       ""};
+        << QStringList{Pictures(4) + QLatin1Char(' ') + Run(NameFormat, QStringLiteral("Blank")),
+                       Run(TextFormat, QStringLiteral("Blank upright.")),
+                       QString(),
+                       Heading(QStringLiteral("Reversed Meaning : "), QString()),
+                       QString(),
+                       Heading(QStringLiteral("Merkstave Meaning : "), QString()),
+                       QString(),
+                       QStringLiteral("<rule>"),
+                       QString()};
     QTest::newRow("Fehu's second paragraph starts with a tab")
         << 8
-        << QStringList{Pictures(8) + ' ' + Run(NameFormat, "Fehu"),
-                       Run(TextFormat, "Fehu first. "),
-                       Run(TextFormat, "\tFehu second."),
-                       "",
-                       Heading("Reversed Meaning : ", "Fehu reversed."),
-                       "",
-                       Heading("Merkstave Meaning : ", "Fehu merkstave."),
-                       "",
-                       "<rule>",
-                       ""};
+        << QStringList{
+               Pictures(8) + QLatin1Char(' ') + Run(NameFormat, QStringLiteral("Fehu")),
+               Run(TextFormat, QStringLiteral("Fehu first. ")),
+               Run(TextFormat, QStringLiteral("\tFehu second.")),
+               QString(),
+               Heading(QStringLiteral("Reversed Meaning : "), QStringLiteral("Fehu reversed.")),
+               QString(),
+               Heading(QStringLiteral("Merkstave Meaning : "), QStringLiteral("Fehu merkstave.")),
+               QString(),
+               QStringLiteral("<rule>"),
+               QString()};
     QTest::newRow("Ingwaz has no reversed meaning")
         << 11
-        << QStringList{Pictures(11) + ' ' + Run(NameFormat, "Ingwaz"),
-                       Run(TextFormat, "Ingwaz upright."),
-                       "",
-                       Heading("Reversed Meaning : ", ""),
-                       "",
-                       Heading("Merkstave Meaning : ", "Ingwaz merkstave."),
-                       "",
-                       "<rule>",
-                       ""};
+        << QStringList{
+               Pictures(11) + QLatin1Char(' ') + Run(NameFormat, QStringLiteral("Ingwaz")),
+               Run(TextFormat, QStringLiteral("Ingwaz upright.")),
+               QString(),
+               Heading(QStringLiteral("Reversed Meaning : "), QString()),
+               QString(),
+               Heading(QStringLiteral("Merkstave Meaning : "), QStringLiteral("Ingwaz merkstave.")),
+               QString(),
+               QStringLiteral("<rule>"),
+               QString()};
     QTest::newRow("Uruz's second paragraph has no tab")
         << 24
-        << QStringList{Pictures(24) + ' ' + Run(NameFormat, "Uruz"),
-                       Run(TextFormat, "Uruz first. "),
-                       Run(TextFormat, "Uruz second."),
-                       "",
-                       Heading("Reversed Meaning : ", "Uruz reversed."),
-                       "",
-                       Heading("Merkstave Meaning : ", "Uruz merkstave."),
-                       "",
-                       "<rule>",
-                       ""};
+        << QStringList{
+               Pictures(24) + QLatin1Char(' ') + Run(NameFormat, QStringLiteral("Uruz")),
+               Run(TextFormat, QStringLiteral("Uruz first. ")),
+               Run(TextFormat, QStringLiteral("Uruz second.")),
+               QString(),
+               Heading(QStringLiteral("Reversed Meaning : "), QStringLiteral("Uruz reversed.")),
+               QString(),
+               Heading(QStringLiteral("Merkstave Meaning : "), QStringLiteral("Uruz merkstave.")),
+               QString(),
+               QStringLiteral("<rule>"),
+               QString()};
 }
 
 void RuneReferenceTest::entry() {
@@ -116,7 +121,7 @@ void RuneReferenceTest::entry() {
     const QStringList page = BuildPage(box);
 
     const auto first = std::find_if(page.begin(), page.end(), [&](const QString& line) {
-        return line.startsWith(Pictures(rune) + ' ');
+        return line.startsWith(Pictures(rune) + QLatin1Char(' '));
     });
     QVERIFY(first != page.end());
     QCOMPARE(page.mid(static_cast<qsizetype>(first - page.begin()), lines.size()), lines);
@@ -129,17 +134,17 @@ void RuneReferenceTest::everyRuneInOrderEachClosedByARule() {
     QStringList names;
     int rules = 0;
     for (qsizetype i = 0; i < page.size(); ++i) {
-        if (page[i].startsWith("<picture")) {
+        if (page[i].startsWith(QStringLiteral("<picture"))) {
             const int rune = static_cast<int>(names.size()) + 1;
-            QVERIFY2(page[i].startsWith(Pictures(rune) + ' '), qPrintable(page[i]));
+            QVERIFY2(page[i].startsWith(Pictures(rune) + QLatin1Char(' ')), qPrintable(page[i]));
             names << QString::fromStdU16String(
                 box.Paragraphs()[static_cast<std::size_t>(i)].Text());
             if (i > 0) {
-                QCOMPARE(page.mid(i - 2, 2), (QStringList{"<rule>", ""}));
+                QCOMPARE(page.mid(i - 2, 2), (QStringList{QStringLiteral("<rule>"), QString()}));
             }
-        } else if (page[i] == "<rule>") {
+        } else if (page[i] == QStringLiteral("<rule>")) {
             ++rules;
-            QCOMPARE(page.value(i + 1, "missing"), QString());
+            QCOMPARE(page.value(i + 1, QStringLiteral("missing")), QString());
         }
     }
     QStringList expectedNames;
@@ -149,7 +154,8 @@ void RuneReferenceTest::everyRuneInOrderEachClosedByARule() {
     QCOMPARE(names, expectedNames);
     QCOMPARE(rules, RuneCount);
     QVERIFY(page.first().startsWith(Pictures(1)));
-    QCOMPARE(page.mid(page.size() - 3), (QStringList{"<rule>", "", ""}));
+    QCOMPARE(page.mid(page.size() - 3),
+             (QStringList{QStringLiteral("<rule>"), QString(), QString()}));
 }
 
 void RuneReferenceTest::startsAfreshAndLeavesTheCaretAtTheTop() {

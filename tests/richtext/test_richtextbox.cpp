@@ -92,10 +92,14 @@ void RichTextBoxTest::lineBreaksSplitParagraphsKeepingTheIndent_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("paragraphs");
     QTest::newRow("two CR LF make one empty paragraph")
-        << "a\r\n\r\nb" << QStringList{"a", "", "b"};
-    QTest::newRow("trailing CR LF") << "a\r\n" << QStringList{"a", ""};
-    QTest::newRow("lone LF") << "a\nb" << QStringList{"a", "b"};
-    QTest::newRow("lone CR") << "a\rb" << QStringList{"a", "b"};
+        << QStringLiteral("a\r\n\r\nb")
+        << QStringList{QStringLiteral("a"), QString(), QStringLiteral("b")};
+    QTest::newRow("trailing CR LF")
+        << QStringLiteral("a\r\n") << QStringList{QStringLiteral("a"), QString()};
+    QTest::newRow("lone LF") << QStringLiteral("a\nb")
+                             << QStringList{QStringLiteral("a"), QStringLiteral("b")};
+    QTest::newRow("lone CR") << QStringLiteral("a\rb")
+                             << QStringList{QStringLiteral("a"), QStringLiteral("b")};
 }
 
 void RichTextBoxTest::lineBreaksSplitParagraphsKeepingTheIndent() {
@@ -130,13 +134,13 @@ void RichTextBoxTest::formatsApplyToInsertedText() {
     const QList<QTextFragment> fragments = Fragments(f.Document());
     QCOMPARE(fragments.size(), 4);
     const QTextCharFormat bold = fragments[0].charFormat();
-    QCOMPARE(bold.fontFamilies().toStringList(), QStringList{"Verdana"});
+    QCOMPARE(bold.fontFamilies().toStringList(), QStringList{QStringLiteral("Verdana")});
     QCOMPARE(bold.fontPointSize(), 10.0);
     QCOMPARE(bold.fontWeight(), int(QFont::Bold));
     QVERIFY(!bold.fontUnderline());
     QVERIFY(fragments[1].charFormat().isImageFormat());
     const QTextCharFormat blue = fragments[2].charFormat();
-    QCOMPARE(fragments[2].text(), QString("blue"));
+    QCOMPARE(fragments[2].text(), QStringLiteral("blue"));
     QVERIFY(!blue.isImageFormat());
     QCOMPARE(blue.fontWeight(), int(QFont::Bold));
     QVERIFY(blue.fontUnderline());
@@ -171,7 +175,8 @@ void RichTextBoxTest::selectAllChangesOnlyFontAndSize() {
     const QList<QTextFragment> fragments = Fragments(f.Document());
     QCOMPARE(fragments.size(), 3);
     for (const QTextFragment& fragment : fragments) {
-        QCOMPARE(fragment.charFormat().fontFamilies().toStringList(), QStringList{"Verdana"});
+        QCOMPARE(fragment.charFormat().fontFamilies().toStringList(),
+                 QStringList{QStringLiteral("Verdana")});
         QCOMPARE(fragment.charFormat().fontPointSize(), 10.0);
     }
     QCOMPARE(fragments[0].charFormat().fontWeight(), int(QFont::Bold));
@@ -212,14 +217,14 @@ void RichTextBoxTest::textStaysPlain() {
 
 void RichTextBoxTest::pictureGoesInWithoutTheClipboard() {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->setText("the user's text");
+    clipboard->setText(QStringLiteral("the user's text"));
     QSignalSpy clipboardChanges(clipboard, &QClipboard::dataChanged);
     BoxFixture f;
 
     f.box.InsertText(u"a");
     f.box.InsertPicture({2, 7});
 
-    QCOMPARE(clipboard->text(), QString("the user's text"));
+    QCOMPARE(clipboard->text(), QStringLiteral("the user's text"));
     QCOMPARE(clipboardChanges.size(), 0);
     QCOMPARE(f.requested.size(), std::size_t(1));
     QVERIFY(f.requested[0] == (PictureRef{2, 7}));
@@ -242,7 +247,8 @@ void RichTextBoxTest::positionsCountCharactersBreaksAndPictures() {
 
     f.box.SetCaret(1);
     f.box.SetSelectionLength(3);
-    QCOMPARE(f.edit.textCursor().selectedText(), QString("b") + QChar::ParagraphSeparator + "c");
+    QCOMPARE(f.edit.textCursor().selectedText(),
+             QStringLiteral("b") + QChar::ParagraphSeparator + QStringLiteral("c"));
     f.box.SetCaret(f.box.TextLength());
     QCOMPARE(f.edit.textCursor().position(), 6);
     QVERIFY(!f.edit.textCursor().hasSelection());
@@ -271,7 +277,8 @@ void RichTextBoxTest::ruleDrawsALineAcrossTheBox() {
     const auto [row, length] = LongestDarkRun(image);
     QCOMPARE(length >= image.width() * 9 / 10, withRule);
     if (withRule) {
-        QCOMPARE(BlockTexts(f.Document()), (QStringList{"Above", "", "Below"}));
+        QCOMPARE(BlockTexts(f.Document()),
+                 (QStringList{QStringLiteral("Above"), QString(), QStringLiteral("Below")}));
         QCOMPARE(f.Document().findBlockByNumber(2).blockFormat().leftMargin(), 100.0 / 15);
         const QRectF ruleBlock = f.Document()
                                      .documentLayout()
@@ -322,14 +329,14 @@ void RichTextBoxTest::heightAboveLastLineGrowsByLine() {
 
 void RichTextBoxTest::hiddenBoxIsMeasuredAtItsOwnWidth() {
     BoxFixture f;
-    f.box.InsertText(QString("word ").repeated(60).toStdU16String());
+    f.box.InsertText(QStringLiteral("word ").repeated(60).toStdU16String());
     f.box.InsertText(u"\r\nlast");
 
     f.edit.resize(200, 600);
     const int narrow = f.box.TextHeightAboveLastLine();
     f.edit.resize(400, 600);
     const int wide = f.box.TextHeightAboveLastLine();
-    QVERIFY2(wide < narrow, qPrintable(QString("%1 %2").arg(wide).arg(narrow)));
+    QVERIFY2(wide < narrow, qPrintable(QStringLiteral("%1 %2").arg(wide).arg(narrow)));
 
     f.edit.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.edit));

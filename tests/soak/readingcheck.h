@@ -5,6 +5,7 @@
 #include "reading/readingreport.h"
 #include "recordingrichtext.h"
 #include "ui/frmresult.h"
+#include "widgets/text.h"
 
 #include <QLabel>
 #include <QStringList>
@@ -44,10 +45,6 @@ inline QStringList SplitAtLineBreaks(const QString& text) {
             pieces.last() += c;
     }
     return pieces;
-}
-
-inline QString Text(std::u16string_view text) {
-    return QString::fromUtf16(text.data(), qsizetype(text.size()));
 }
 
 inline void AddText(QStringList& paragraphs, const QString& text) {

@@ -1,15 +1,13 @@
 #pragma once
 
+#include "widgets/text.h"
+
 #include <QRegularExpression>
 #include <QString>
 #include <string_view>
 
 // What the tests of the fixed texts ask of a text: the lore's and the pages' alike.
 namespace stavemere::test {
-
-inline QString qs(std::u16string_view text) {
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A sentence ends at '.', '!' or '?' followed by a space or the end of the text; the texts use
 // no abbreviations, and "example.com" does not count.

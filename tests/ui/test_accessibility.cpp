@@ -88,8 +88,8 @@ Walk WalkControls(QWidget& window, const QWidget& page) {
         if (!widget->isVisible() || !IsControl(*widget) || IsInsideCompound(*widget, window))
             continue;
         ++walk.controls;
-        const QString described =
-            QStringLiteral("%1 (%2)").arg(widget->objectName(), widget->metaObject()->className());
+        const QString described = QStringLiteral("%1 (%2)").arg(
+            widget->objectName(), QLatin1String(widget->metaObject()->className()));
         if (AccessibleName(widget).isEmpty())
             walk.unnamed << described;
         if (widget->objectName().isEmpty())
@@ -164,8 +164,8 @@ private slots:
         program.Start();
         Form* result = Open(program, Page::Result);
         QVERIFY(result);
-        QAccessibleInterface* box =
-            QAccessible::queryAccessibleInterface(result->findChild<QTextEdit*>("RichTextBox1"));
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(
+            result->findChild<QTextEdit*>(QStringLiteral("RichTextBox1")));
         QVERIFY(box && box->textInterface());
         const QString reading =
             box->textInterface()->text(0, box->textInterface()->characterCount());

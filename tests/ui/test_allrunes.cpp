@@ -4,6 +4,7 @@
 #include "ui/frmall.h"
 #include "ui/frmentry.h"
 #include "widgets/entryfields.h"
+#include "widgets/text.h"
 #include "widgets/twips.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -69,7 +70,7 @@ QList<int> EntryStarts(const QList<Paragraph>& page) {
 }
 
 QString RuneName(TestProgram& program, RuneIndex rune) {
-    return QString::fromStdU16String(std::u16string(program.State().Lore.RuneNames[rune]));
+    return ToQString(program.State().Lore.RuneNames[rune]);
 }
 
 struct OpenPage {
@@ -94,7 +95,7 @@ private slots:
     void listsEveryRuneAfterItsFivePictures() {
         TestProgram program;
         program.Start();
-        program.State().StoneType = 2; // a chosen stone type changes nothing on this page
+        program.State().StoneType = stonetypes::Jade; // changes nothing on this page
         OpenPage page(program);
         QVERIFY(page.form);
         const QList<Paragraph> paragraphs = page.Read();
@@ -138,7 +139,7 @@ private slots:
         const Lore& lore = program.State().Lore;
 
         const auto check = [&](const QString& heading, std::u16string_view meaning, bool empty) {
-            const QString expected = heading + QString::fromStdU16String(std::u16string(meaning));
+            const QString expected = heading + ToQString(meaning);
             const auto found =
                 std::find_if(paragraphs.begin() + starts[rune - 1], paragraphs.begin() + end,
                              [&](const Paragraph& p) { return p.text.startsWith(heading); });
@@ -176,8 +177,7 @@ private slots:
         QVERIFY(!meaning.first().startsWith(QLatin1Char('\t')));
         if (paragraphs > 1)
             QCOMPARE(meaning[1].startsWith(QLatin1Char('\t')), secondStartsWithTab);
-        const QString upright =
-            QString::fromStdU16String(std::u16string(program.State().Lore.RuneMeanings[rune]));
+        const QString upright = ToQString(program.State().Lore.RuneMeanings[rune]);
         QCOMPARE(meaning.join(QStringLiteral("\r\n")), upright);
     }
 

@@ -217,8 +217,10 @@ private slots:
         program.Start();
         EntryPage page(program);
         page.Rune(2)->click();
-        const QStringList forward{"cboDate",    "cboMonth", "cboYear",  "txtQuestion", "optRune2",
-                                  "optSpread5", "Command2", "Command1", "cmdNext"};
+        const QStringList forward{
+            QStringLiteral("cboDate"),     QStringLiteral("cboMonth"), QStringLiteral("cboYear"),
+            QStringLiteral("txtQuestion"), QStringLiteral("optRune2"), QStringLiteral("optSpread5"),
+            QStringLiteral("Command2"),    QStringLiteral("Command1"), QStringLiteral("cmdNext")};
         const auto walk = [](Qt::Key key, Qt::KeyboardModifiers modifiers, qsizetype steps) {
             QStringList visited;
             for (qsizetype i = 0; i < steps; ++i) {

@@ -7,7 +7,6 @@
 
 using namespace stavemere;
 using stavemere::test::hasControl;
-using stavemere::test::qs;
 using stavemere::test::sentenceCount;
 
 // The fixed texts of the pages and the about box.
@@ -30,18 +29,19 @@ void PageTextsTest::pageTexts_data() {
     QTest::addColumn<int>("sentences");
 
     namespace pt = pagetexts;
-    QTest::newRow("forum advert") << qs(pt::ForumAdvert) << "The friendliest rune forum" << 3;
-    QTest::newRow("Gold") << qs(pt::StoneTypeInfo[0]) << "Gold stones" << 1;
-    QTest::newRow("Ice") << qs(pt::StoneTypeInfo[1]) << "Ice stones" << 2;
-    QTest::newRow("Jade") << qs(pt::StoneTypeInfo[2]) << "Jade stones" << 1;
-    QTest::newRow("Spirit") << qs(pt::StoneTypeInfo[3]) << "Spirit stones" << 1;
-    QTest::newRow("Stone") << qs(pt::StoneTypeInfo[4]) << "Stone is" << 1;
-    QTest::newRow("Cross") << qs(pt::SpreadInfo[0]) << "The Cross" << 2;
-    QTest::newRow("Diamond") << qs(pt::SpreadInfo[1]) << "The Diamond" << 1;
-    QTest::newRow("Fork") << qs(pt::SpreadInfo[2]) << "The Fork" << 1;
-    QTest::newRow("Norn") << qs(pt::SpreadInfo[3]) << "The three Norns" << 1;
-    QTest::newRow("Single") << qs(pt::SpreadInfo[4]) << "The Single" << 2;
-    QTest::newRow("about") << qs(pt::AboutDescription) << "Stavemere is" << 4;
+    QTest::newRow("forum advert") << ToQString(pt::ForumAdvert) << "The friendliest rune forum"
+                                  << 3;
+    QTest::newRow("Gold") << ToQString(pt::StoneTypeInfo[0]) << "Gold stones" << 1;
+    QTest::newRow("Ice") << ToQString(pt::StoneTypeInfo[1]) << "Ice stones" << 2;
+    QTest::newRow("Jade") << ToQString(pt::StoneTypeInfo[2]) << "Jade stones" << 1;
+    QTest::newRow("Spirit") << ToQString(pt::StoneTypeInfo[3]) << "Spirit stones" << 1;
+    QTest::newRow("Stone") << ToQString(pt::StoneTypeInfo[4]) << "Stone is" << 1;
+    QTest::newRow("Cross") << ToQString(pt::SpreadInfo[0]) << "The Cross" << 2;
+    QTest::newRow("Diamond") << ToQString(pt::SpreadInfo[1]) << "The Diamond" << 1;
+    QTest::newRow("Fork") << ToQString(pt::SpreadInfo[2]) << "The Fork" << 1;
+    QTest::newRow("Norn") << ToQString(pt::SpreadInfo[3]) << "The three Norns" << 1;
+    QTest::newRow("Single") << ToQString(pt::SpreadInfo[4]) << "The Single" << 2;
+    QTest::newRow("about") << ToQString(pt::AboutDescription) << "Stavemere is" << 4;
 }
 
 void PageTextsTest::pageTexts() {
@@ -61,11 +61,11 @@ void PageTextsTest::instructionTexts_data() {
     QTest::addColumn<QString>("second");
 
     QTest::newRow("stone type")
-        << qs(pagetexts::StoneTypeInstruction)
+        << ToQString(pagetexts::StoneTypeInstruction)
         << "It is always best to select a stone that best represents your question type."
         << "Click on the right type of stone to genrate reading using it.";
     QTest::newRow("spread")
-        << qs(pagetexts::SpreadInstruction)
+        << ToQString(pagetexts::SpreadInstruction)
         << "It is always best to select a spread that best represents your question type."
         << "Click on the right type of spread to genrate reading using it.";
 }
@@ -80,16 +80,16 @@ void PageTextsTest::instructionTexts() {
 
 void PageTextsTest::siteNamed() {
     const QString site = QStringLiteral("example.com");
-    QVERIFY(qs(pagetexts::ForumAdvert).endsWith(QStringLiteral("Visit us at example.com!")));
+    QVERIFY(ToQString(pagetexts::ForumAdvert).endsWith(QStringLiteral("Visit us at example.com!")));
 
-    const QString about = qs(pagetexts::AboutDescription);
+    const QString about = ToQString(pagetexts::AboutDescription);
     QVERIFY(about.startsWith(QStringLiteral("Stavemere ")));
     const QString lastSentence = about.mid(about.lastIndexOf(QStringLiteral(". ")) + 2);
     QVERIFY(lastSentence.contains(site));
     QCOMPARE(about.count(site), 1);
 
     // The address is appended directly, so the prefix carries the separating space.
-    const QString prefix = qs(pagetexts::HomePageLinkPrefix);
+    const QString prefix = ToQString(pagetexts::HomePageLinkPrefix);
     QVERIFY(prefix.endsWith(u' '));
     QVERIFY(!prefix.trimmed().isEmpty());
 }

@@ -97,7 +97,7 @@ template <typename Widget> double MeasureWithoutText(Widget& widget) {
         widget, widget.rect(), [&] { widget.setText(QString()); }, [&] { widget.setText(text); });
 }
 
-struct Reading {
+struct ContrastReading {
     QString text;
     double contrast = 0;
 };
@@ -139,8 +139,8 @@ void Recolour(QTextDocument& document, const QList<QTextFragment>& fragments, bo
 
 // A document's runs keep their own colours: each paragraph's runs of one colour are measured
 // on their own, scrolled into view, against what the box draws behind them.
-QList<Reading> MeasureDocument(QTextEdit& box) {
-    QList<Reading> readings;
+QList<ContrastReading> MeasureDocument(QTextEdit& box) {
+    QList<ContrastReading> readings;
     QTextDocument& document = *box.document();
     QAbstractTextDocumentLayout& layout = *document.documentLayout();
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
@@ -179,8 +179,8 @@ QRect CaptionArea(QGroupBox& frame) {
 
 // Every visible text of `window`, measured; what cannot be measured is skipped (a picture
 // without text, the parts inside a list or a box that the toolkit draws).
-QList<Reading> MeasureTexts(QWidget& window) {
-    QList<Reading> readings;
+QList<ContrastReading> MeasureTexts(QWidget& window) {
+    QList<ContrastReading> readings;
     const auto add = [&](const QWidget& widget, const QString& text, double contrast) {
         readings.append({QStringLiteral("%1 %2 \"%3\"")
                              .arg(QLatin1String(widget.metaObject()->className()),
@@ -255,7 +255,7 @@ private slots:
         else if (desktop == Desktop::HighContrast)
             QApplication::setPalette(HighContrastDesktopPalette());
 
-        QList<Reading> readings;
+        QList<ContrastReading> readings;
         {
             TestProgram program;
             program.Start();
@@ -272,7 +272,7 @@ private slots:
         // So that a page that failed to open cannot pass by having nothing to measure.
         QVERIFY2(readings.size() >= 6, qPrintable(QString::number(readings.size())));
         QStringList unreadable;
-        for (const Reading& reading : readings)
+        for (const ContrastReading& reading : readings)
             if (reading.contrast < LeastContrast)
                 unreadable << QStringLiteral("%1 at %2 : 1")
                                   .arg(reading.text)

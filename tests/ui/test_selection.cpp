@@ -1,15 +1,13 @@
 #include "app/dialogs.h"
 #include "app/formcontext.h"
-#include "app/frameview.h"
-#include "app/registry.h"
 #include "app/stepbar.h"
 #include "app/webpages.h"
 #include "app/wizard.h"
 #include "app/wizardstate.h"
 #include "art/artpictures.h"
-#include "art/stonepictures.h"
 #include "entrypage.h"
 #include "pagewalk.h"
+#include "standincontext.h"
 #include "testprogram.h"
 #include "ui/categoryframe.h"
 #include "ui/frmentry.h"
@@ -17,6 +15,7 @@
 #include "ui/frmspread.h"
 #include "ui/pagetexts.h"
 #include "widgets/colours.h"
+#include "widgets/text.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -39,31 +38,8 @@ public:
     using Form::Form;
 };
 
-// Stands in for the frame: a page asks it to show the trail, hide the banner or exit, and it
-// writes down what was asked.
-class RecordingFrame final : public FrameView {
-public:
-    void UnloadAllForms() override { asked << QStringLiteral("exit"); }
-    void ShowTrailTo(FormId step) override { asked << QStringLiteral("trail %1").arg(int(step)); }
-    void ShowCaption(const QString& caption) override {
-        asked << QStringLiteral("caption ") + caption;
-    }
-    void SetBannerVisible(bool visible) override {
-        asked << QStringLiteral("banner %1").arg(visible);
-    }
-    QSize ClientAreaSize() const override { return {540, 480}; }
-    const StonePictures& imlStones() const override { return pictures; }
-
-    QStringList asked;
-    StonePictures pictures{1.0};
-};
-
 const QColor Blue = QColor(0, 0, 255);
 const QColor Black = QColor(0, 0, 0);
-
-QString Text(std::u16string_view text) {
-    return QString::fromUtf16(text.data(), qsizetype(text.size()));
-}
 
 // A program started on the entry page, with the result window replaced.
 struct WizardRun {
@@ -157,8 +133,8 @@ private slots:
         QTest::addColumn<bool>("onDescription");
         QTest::addColumn<QStringList>("trails"); // step bar on each page, then after the last
 
-        const QString runes = "Stavemere >> Enter Data >> Runes";
-        const QString spread = runes + " >> Spread";
+        const QString runes = QStringLiteral("Stavemere >> Enter Data >> Runes");
+        const QString spread = runes + QStringLiteral(" >> Spread");
         QTest::newRow("nothing chosen, pictures")
             << 5 << 5 << 2 << 0 << false << QStringList{runes, spread, spread};
         QTest::newRow("nothing chosen, descriptions")
@@ -214,26 +190,19 @@ private slots:
     void aPageNeedsOnlyItsViewOfTheFrame() {
         QFETCH(int, spread);
         QFETCH(int, next);
-        WizardState state;
-        state.SpreadType = spread;
-        test::ScriptedRandom random;
-        const WebPages web([](const QUrl&) {});
-        RecordingFrame frame;
-        QMdiArea area;
-        Registry windows(area);
-        stavemere::Wizard wizard(state, windows, random);
-        const Dialogs dialogs;
-        FormContext context{state, wizard, web, dialogs, frame};
+        test::StandInContext world;
+        world.state.SpreadType = spread;
         for (const FormId id : {FormId::Spread, FormId::Result})
-            windows.Register(id, [&context] { return new ResultStandIn(context); });
-        frmRunes page(context);
+            world.windows.Register(id, [&world] { return new ResultStandIn(world.context); });
+        frmRunes page(world.context);
         page.Form_Load();
-        QCOMPARE(page.size(), frame.ClientAreaSize());
+        QCOMPARE(page.size(), world.frame.ClientAreaSize());
         QTest::mouseClick(page.Category(2)->picCatagory(), Qt::LeftButton);
-        QCOMPARE(state.StoneType, StoneType(2));
-        QCOMPARE(frame.asked, QStringList({QStringLiteral("trail %1").arg(int(FormId::Runes))}));
-        QCOMPARE(windows.LoadedCount(), 1);
-        QVERIFY(windows.IsLoaded(FormId(next)));
+        QCOMPARE(world.state.StoneType, StoneType(2));
+        QCOMPARE(world.frame.asked,
+                 QStringList({QStringLiteral("trail %1").arg(int(FormId::Runes))}));
+        QCOMPARE(world.windows.LoadedCount(), 1);
+        QVERIFY(world.windows.IsLoaded(FormId(next)));
     }
 
     void pageFillsTheClientArea_data() {
@@ -261,7 +230,7 @@ private slots:
                          cursor.pixmap().toImage() == hand.pixmap().toImage(),
                      qPrintable(control->objectName()));
         }
-        QVERIFY(Part(page, "Picture1")->isHidden());
+        QVERIFY(Part(page, QStringLiteral("Picture1"))->isHidden());
     }
 
     void controlsClearTheirFrameLine_data() { pageFillsTheClientArea_data(); }
@@ -296,16 +265,26 @@ private slots:
                 return QTest::addRow("%s: %s", which, name) << QString::fromLatin1(which);
             };
             row("nothing yet") << QStringList{} << -1;
-            row("onto a picture") << QStringList{"pic2"} << 2;
-            row("onto a description") << QStringList{"info3"} << 3;
-            row("picture to picture") << QStringList{"pic2", "pic0"} << 0;
-            row("description to picture") << QStringList{"info4", "pic1"} << 1;
-            row("background clears") << QStringList{"pic1", "background"} << -1;
-            row("own frame keeps") << QStringList{"info4", "frame4"} << 4;
-            row("another frame keeps") << QStringList{"pic0", "frame3"} << 0;
-            row("instruction keeps") << QStringList{"pic2", "Label2"} << 2;
-            row("advert keeps") << QStringList{"info1", "Label1"} << 1;
-            row("back on after clearing") << QStringList{"pic1", "background", "info2"} << 2;
+            row("onto a picture") << QStringList{QStringLiteral("pic2")} << 2;
+            row("onto a description") << QStringList{QStringLiteral("info3")} << 3;
+            row("picture to picture")
+                << QStringList{QStringLiteral("pic2"), QStringLiteral("pic0")} << 0;
+            row("description to picture")
+                << QStringList{QStringLiteral("info4"), QStringLiteral("pic1")} << 1;
+            row("background clears")
+                << QStringList{QStringLiteral("pic1"), QStringLiteral("background")} << -1;
+            row("own frame keeps")
+                << QStringList{QStringLiteral("info4"), QStringLiteral("frame4")} << 4;
+            row("another frame keeps")
+                << QStringList{QStringLiteral("pic0"), QStringLiteral("frame3")} << 0;
+            row("instruction keeps")
+                << QStringList{QStringLiteral("pic2"), QStringLiteral("Label2")} << 2;
+            row("advert keeps") << QStringList{QStringLiteral("info1"), QStringLiteral("Label1")}
+                                << 1;
+            row("back on after clearing")
+                << QStringList{QStringLiteral("pic1"), QStringLiteral("background"),
+                               QStringLiteral("info2")}
+                << 2;
         }
     }
     void highlightFollowsThePointer() {
@@ -332,7 +311,7 @@ private slots:
         QFETCH(int, stone);
         QFETCH(QColor, colour);
         WizardRun wizard;
-        CategoryPage* page = wizard.Open("runes");
+        CategoryPage* page = wizard.Open(QStringLiteral("runes"));
         MoveOnto(page, QStringLiteral("pic%1").arg((stone + 1) % CategoryCount));
         MoveOnto(page, QStringLiteral("pic%1").arg(stone));
         for (int i = 0; i < CategoryCount; ++i) {
@@ -344,7 +323,7 @@ private slots:
 
     void spreadTextsKeepTheirWhiteBackground() {
         WizardRun wizard;
-        CategoryPage* page = wizard.Open("spread");
+        CategoryPage* page = wizard.Open(QStringLiteral("spread"));
         for (int i = 0; i < CategoryCount; ++i) {
             MoveOnto(page, QStringLiteral("info%1").arg(i));
             for (int j = 0; j < CategoryCount; ++j) {
@@ -384,7 +363,7 @@ private slots:
         QFETCH(QString, which);
         WizardRun wizard;
         CategoryPage* page = wizard.Open(which);
-        QTest::mouseClick(Part(page, "Label1"), Qt::LeftButton);
+        QTest::mouseClick(Part(page, QStringLiteral("Label1")), Qt::LeftButton);
         QCOMPARE(wizard.program.opened, QList<QUrl>{WebPages::HomePageUrl()});
         QCOMPARE(wizard.page(), page);
     }
@@ -395,7 +374,7 @@ private slots:
         WizardRun wizard;
         QVERIFY(ActivateFrame(wizard.program));
         CategoryPage* page = wizard.Open(which);
-        MoveOnto(page, "pic3");
+        MoveOnto(page, QStringLiteral("pic3"));
         QCOMPARE(Highlighted(page), 3);
         const QPointer<CategoryPage> first = page;
         wizard.program.Frame().Action(QStringLiteral("mnuRestart"))->trigger();
@@ -410,9 +389,14 @@ private slots:
     void tabGoesInReadingOrder_data() {
         QTest::addColumn<QString>("which");
         QTest::addColumn<QStringList>("captions");
-        QTest::newRow("runes") << "runes" << QStringList{"Stone", "Ice", "Gold", "Jade", "Spirit"};
-        QTest::newRow("spread") << "spread"
-                                << QStringList{"Single", "Norn", "Fork", "Diamond", "Cross"};
+        QTest::newRow("runes") << QStringLiteral("runes")
+                               << QStringList{QStringLiteral("Stone"), QStringLiteral("Ice"),
+                                              QStringLiteral("Gold"), QStringLiteral("Jade"),
+                                              QStringLiteral("Spirit")};
+        QTest::newRow("spread") << QStringLiteral("spread")
+                                << QStringList{QStringLiteral("Single"), QStringLiteral("Norn"),
+                                               QStringLiteral("Fork"), QStringLiteral("Diamond"),
+                                               QStringLiteral("Cross")};
     }
     void tabGoesInReadingOrder() {
         QFETCH(QString, which);
@@ -512,12 +496,12 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("description");
-        QTest::newRow("Gold") << "runes" << 0 << "Gold" << Text(pagetexts::StoneTypeInfo[0]);
-        QTest::newRow("Jade") << "runes" << 2 << "Jade" << Text(pagetexts::StoneTypeInfo[2]);
-        QTest::newRow("Stone") << "runes" << 4 << "Stone" << Text(pagetexts::StoneTypeInfo[4]);
-        QTest::newRow("Cross") << "spread" << 0 << "Cross" << Text(pagetexts::SpreadInfo[0]);
-        QTest::newRow("Norn") << "spread" << 3 << "Norn" << Text(pagetexts::SpreadInfo[3]);
-        QTest::newRow("Single") << "spread" << 4 << "Single" << Text(pagetexts::SpreadInfo[4]);
+        QTest::newRow("Gold") << "runes" << 0 << "Gold" << ToQString(pagetexts::StoneTypeInfo[0]);
+        QTest::newRow("Jade") << "runes" << 2 << "Jade" << ToQString(pagetexts::StoneTypeInfo[2]);
+        QTest::newRow("Stone") << "runes" << 4 << "Stone" << ToQString(pagetexts::StoneTypeInfo[4]);
+        QTest::newRow("Cross") << "spread" << 0 << "Cross" << ToQString(pagetexts::SpreadInfo[0]);
+        QTest::newRow("Norn") << "spread" << 3 << "Norn" << ToQString(pagetexts::SpreadInfo[3]);
+        QTest::newRow("Single") << "spread" << 4 << "Single" << ToQString(pagetexts::SpreadInfo[4]);
     }
     void categoriesSpeakTheirNameAndText() {
         QFETCH(QString, which);
@@ -554,10 +538,11 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("runes") << "runes"
                                << "Frame1_5"
-                               << "Select A Rune Type" << Text(pagetexts::StoneTypeInstruction);
+                               << "Select A Rune Type"
+                               << ToQString(pagetexts::StoneTypeInstruction);
         QTest::newRow("spread") << "spread"
                                 << "Frame2b"
-                                << "Select A Spread" << Text(pagetexts::SpreadInstruction);
+                                << "Select A Spread" << ToQString(pagetexts::SpreadInstruction);
     }
     void instructionTextIsKeptAsGiven() {
         QFETCH(QString, which);
@@ -569,7 +554,7 @@ private slots:
         auto* instruction = page->findChild<QGroupBox*>(frame);
         QVERIFY(instruction);
         QCOMPARE(instruction->title(), caption);
-        QCOMPARE(instruction->findChild<QLabel*>("Label2")->text(), text);
+        QCOMPARE(instruction->findChild<QLabel*>(QStringLiteral("Label2"))->text(), text);
     }
 };
 
