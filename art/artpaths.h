@@ -54,6 +54,11 @@ inline QString HandCursorFile() {
 inline QString IconFile(int size) {
     return QStringLiteral("icon/stavemere-%1.png").arg(size);
 }
+// The icon of a kept reading's file type, in the icon's sizes. The packages install it for the
+// desktop; the program does not compile it in.
+inline QString ReadingFileIconFile(int size) {
+    return QStringLiteral("icon/stavemere-reading-%1.png").arg(size);
+}
 
 // The rendering for screens with twice the pixel density: "banner.jpg" -> "banner@2x.jpg".
 inline QString HiDpiFile(const QString& file) {

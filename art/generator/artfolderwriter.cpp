@@ -41,8 +41,10 @@ bool ArtFolderWriter::WriteAll() {
         return card;
     });
     const IconArtist icons;
-    for (int size : art::IconSizes)
+    for (int size : art::IconSizes) {
         ok &= WritePng(art::IconFile(size), icons.Draw(size));
+        ok &= WritePng(art::ReadingFileIconFile(size), icons.DrawReadingFile(size));
+    }
     const HandCursorArtist hand;
     ok &= WritePng(art::HandCursorFile(), hand.Draw(1));
     ok &= WritePng(art::HiDpiFile(art::HandCursorFile()), hand.Draw(2));

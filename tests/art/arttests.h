@@ -46,7 +46,7 @@ private slots:
     void decodesOnlyWhatIsAskedFor();
 };
 
-// Category pictures, banner, blank card, icon and hand pointer.
+// Category pictures, banner, blank card, icons and hand pointer.
 class TestOtherPictures : public QObject {
     Q_OBJECT
 private slots:
@@ -59,6 +59,8 @@ private slots:
     void blankCardIsPlainWhite();
     void iconHasEveryDesktopSize_data();
     void iconHasEveryDesktopSize();
+    void readingFileIconIsASheetBearingTheIconStone_data();
+    void readingFileIconIsASheetBearingTheIconStone();
     void handPointsWithItsFingertipAtTheHotSpot_data();
     void handPointsWithItsFingertipAtTheHotSpot();
     void loadPictureKeepsTheLogicalSize_data();

@@ -1,5 +1,6 @@
 #include "art/artpaths.h"
 #include "art/artpictures.h"
+#include "art/generator/iconartist.h"
 #include "art/unpackedpicture.h"
 #include "artmeasures.h"
 #include "arttests.h"
@@ -222,6 +223,48 @@ void TestOtherPictures::iconHasEveryDesktopSize() {
             opaque.setPixel(x, y, qAlpha(icon.pixel(x, y)) == 255 ? 0xFFFFFFFF : 0);
     const QRgb stone = MeanColour(icon, opaque);
     QVERIFY2(qRed(stone) > qBlue(stone) + 60 && qGreen(stone) > qBlue(stone) + 30, "not golden");
+}
+
+void TestOtherPictures::readingFileIconIsASheetBearingTheIconStone_data() {
+    QTest::addColumn<int>("size");
+    for (int size : art::IconSizes)
+        QTest::addRow("%d", size) << size;
+}
+
+// A file manager shows it beside other documents: it must read as a sheet of paper, and as this
+// program's by the application icon's golden stone; and it must be what the generator draws.
+void TestOtherPictures::readingFileIconIsASheetBearingTheIconStone() {
+    QFETCH(int, size);
+    const QImage icon = QImageReader(art::ResourcePath(art::ReadingFileIconFile(size)))
+                            .read()
+                            .convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(icon.size(), QSize(size, size));
+    auto at = [&](double x, double y) { return icon.pixel(int(x * size), int(y * size)); };
+    // Clear beside the sheet and where its corner is folded down.
+    QCOMPARE(qAlpha(at(0.05, 0.5)), 0);
+    QCOMPARE(qAlpha(at(0.95, 0.5)), 0);
+    QCOMPARE(qAlpha(icon.pixel(size - 1, 0)), 0);
+    // Opaque, pale paper at the top left, inside the outline.
+    const QRgb paper = at(0.22, 0.1);
+    QCOMPARE(qAlpha(paper), 255);
+    QVERIFY2(Luma(paper) > 220, "the sheet is not pale");
+    // The stone in the lower middle is gold, as on the application icon.
+    QImage stoneArea(icon.size(), QImage::Format_Grayscale8);
+    stoneArea.fill(0);
+    for (int y = int(0.5 * size); y < int(0.72 * size); ++y)
+        for (int x = int(0.4 * size); x < int(0.6 * size); ++x)
+            stoneArea.setPixel(x, y, 0xFFFFFFFF);
+    const QRgb stone = MeanColour(icon, stoneArea);
+    QVERIFY2(qRed(stone) > qBlue(stone) + 60 && qGreen(stone) > qBlue(stone) + 30, "not golden");
+
+    const QImage drawn = artgen::IconArtist().DrawReadingFile(size);
+    QCOMPARE(drawn.size(), icon.size());
+    // PNG loses nothing: only rounding in another build of the drawing code may differ, while a
+    // stale icon differs far more somewhere.
+    const double difference = WorstBlockDifference(drawn, icon);
+    QVERIFY2(difference < 4,
+             qPrintable(
+                 QStringLiteral("worst block differs from the generator's by %1").arg(difference)));
 }
 
 void TestOtherPictures::handPointsWithItsFingertipAtTheHotSpot_data() {
