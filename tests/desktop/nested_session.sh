@@ -232,6 +232,15 @@ if [ "$platform" = xcb ]; then
   else
     check_actions "$about" "the about box" "CLOSE MOVE" "MAXIMIZE_HORZ MAXIMIZE_VERT"
   fi
+  if ((!reads_hints)); then
+    # KWin offers minimise for it all the same, and takes the frame along: both come back.
+    viewable() { DISPLAY=$xwayland xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+    DISPLAY=$xwayland xdotool windowminimize "$about"
+    await "about box minimised"
+    poll 30 eval 'viewable "$about" && viewable "$frame"' ||
+      fail "the about box and the frame did not come back within 30 s of minimising the about box"
+    echo "the about box minimised: it and the frame came back"
+  fi
   # Over its owner: its middle within the frame.
   read -r fl ft fw fh _ <<<"$(outer_geometry "$frame")"
   read -r al at aw ah _ <<<"$(outer_geometry "$about")"

@@ -95,6 +95,13 @@ protected:
         if (event->type() == QEvent::WindowStateChange && watched->isWidgetType() &&
             watched->objectName() == QLatin1String("MDIForm1"))
             FrameStateChanged(*static_cast<QWidget*>(watched));
+        if (event->type() == QEvent::WindowStateChange && watched->isWidgetType() &&
+            watched->objectName() == QLatin1String("frmAbout") &&
+            (static_cast<QWidget*>(watched)->windowState() & Qt::WindowMinimized))
+            Say(QStringLiteral("about box minimised"));
+        if (event->type() == QEvent::Resize && watched->isWidgetType() &&
+            watched->objectName() == QLatin1String("MDIForm1") && m_normalSize.isValid())
+            Say(QStringLiteral("frame %1").arg(Size(static_cast<QWidget*>(watched)->size())));
         return false;
     }
 
