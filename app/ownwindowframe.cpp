@@ -103,10 +103,12 @@ private:
 // are the user's, and the temporary ones a client may send are dropped once the window is
 // managed. So under KDE the window asks for no title bar from KWin and draws its own.
 bool OwnTitleBarWanted() {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ||
-           qEnvironmentVariable("XDG_CURRENT_DESKTOP")
-               .split(QLatin1Char(':'))
-               .contains(QLatin1String("KDE"), Qt::CaseInsensitive);
+    const QString platform = QGuiApplication::platformName();
+    return platform.startsWith(QLatin1String("wayland")) ||
+           (platform == QLatin1String("xcb") &&
+            qEnvironmentVariable("XDG_CURRENT_DESKTOP")
+                .split(QLatin1Char(':'))
+                .contains(QLatin1String("KDE"), Qt::CaseInsensitive));
 }
 } // namespace
 

@@ -119,7 +119,8 @@ private:
     }
     // Where the program draws its own title bars: on Wayland, and under KDE on X11 too.
     static bool OwnTitleBars() {
-        return OnWayland() || qEnvironmentVariable("XDG_CURRENT_DESKTOP") == QLatin1String("KDE");
+        return OnWayland() || (QGuiApplication::platformName() == QLatin1String("xcb") &&
+                               qEnvironmentVariable("XDG_CURRENT_DESKTOP") == QLatin1String("KDE"));
     }
     bool Handshaking() const { return !m_handshake.isEmpty(); }
     bool Handed(const char* file) const {
