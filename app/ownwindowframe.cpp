@@ -97,13 +97,23 @@ private:
     std::vector<BorderPiece*> m_pieces;
 };
 
-bool ToolkitDrawsTitleBars() {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+// On Wayland the toolkit would draw the title bar, offering maximise. KWin, on X11 and so
+// through XWayland too, reads no Motif hint but close: it offers maximise (button, double click,
+// keys) for every window whose size is not fixed, and minimise for every dialog. Its window rules
+// are the user's, and the temporary ones a client may send are dropped once the window is
+// managed. So under KDE the window asks for no title bar from KWin and draws its own.
+bool OwnTitleBarWanted() {
+    const QString platform = QGuiApplication::platformName();
+    return platform.startsWith(QLatin1String("wayland")) ||
+           (platform == QLatin1String("xcb") &&
+            qEnvironmentVariable("XDG_CURRENT_DESKTOP")
+                .split(QLatin1Char(':'))
+                .contains(QLatin1String("KDE"), Qt::CaseInsensitive));
 }
 } // namespace
 
 void UseOwnTitleBarWhereNeeded(QWidget& window) {
-    if (!ToolkitDrawsTitleBars())
+    if (!OwnTitleBarWanted())
         return;
     const Qt::WindowFlags asked = window.windowFlags();
     // Only the window's kind stays: Qt drops the frameless hint beside a minimise button. Set

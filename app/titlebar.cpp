@@ -1,5 +1,6 @@
 #include "app/titlebar.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -65,7 +66,23 @@ TitleBar::TitleBar(QWidget& window, Qt::WindowFlags buttons) : QWidget(&window),
 }
 
 void TitleBar::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && m_window.windowHandle())
+    m_pressed = event->button() == Qt::LeftButton;
+    m_pressedAt = event->position().toPoint();
+}
+
+// The window system's move starts once the pointer has moved with the button held: started on
+// the press, it would outlive a quick click on X11, where the button may be up before the window
+// manager takes the move, and hold the pointer and keys until the next click.
+void TitleBar::mouseMoveEvent(QMouseEvent* event) {
+    if (!m_pressed || !(event->buttons() & Qt::LeftButton)) {
+        m_pressed = false;
+        return;
+    }
+    if ((event->position().toPoint() - m_pressedAt).manhattanLength() <
+        QApplication::startDragDistance())
+        return;
+    m_pressed = false;
+    if (m_window.windowHandle())
         m_window.windowHandle()->startSystemMove();
 }
 

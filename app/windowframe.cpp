@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QRect>
+#include <QTimer>
 #include <QWidget>
 #include <cmath>
 
@@ -37,12 +38,89 @@ private:
     const QRect m_available;
 };
 
+constexpr Qt::WindowStates Enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+// Asks for the normal state back as soon as the window system maximises the window or makes it
+// full screen, and paints nothing until then, so that no picture of the enlarged window reaches
+// the screen. The window system restores the size it had; where it does not (KWin on X11, when
+// the request crosses its own maximising), the window takes back the last size it kept for a
+// moment in its normal state, as X11 may report the new size before the new state.
+class NormalStateKeeper final : public QObject {
+public:
+    explicit NormalStateKeeper(QWidget& window) : QObject(&window), m_window(window) {
+        m_settle.setSingleShot(true);
+        m_settle.setInterval(SettleMilliseconds);
+        connect(&m_settle, &QTimer::timeout, this, [this] { m_normalSize = m_window.size(); });
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Resize && !(m_window.windowState() & Enlarged))
+            m_settle.start();
+        if (event->type() != QEvent::WindowStateChange)
+            return false;
+        if (m_window.windowState() & Enlarged) {
+            m_settle.stop();
+            m_window.setUpdatesEnabled(false);
+            // After the window system's change has gone through the toolkit.
+            QTimer::singleShot(0, this, [this] {
+                if (m_window.windowState() & Enlarged)
+                    m_window.setWindowState(m_window.windowState() & ~Enlarged);
+            });
+        } else if (!m_window.updatesEnabled()) {
+            m_window.setUpdatesEnabled(true);
+            if (m_normalSize.isValid() && m_window.size() != m_normalSize)
+                m_window.resize(m_normalSize);
+        }
+        return false;
+    }
+
+private:
+    static constexpr int SettleMilliseconds = 250;
+
+    QWidget& m_window;
+    QTimer m_settle;
+    QSize m_normalSize;
+};
+
+// Shows a minimised dialog again at once, with its owner, which a window manager may have
+// minimised with it (KWin does, with a modal dialog's owner).
+class MinimisedDialogKeeper final : public QObject {
+public:
+    explicit MinimisedDialogKeeper(QWidget& dialog) : QObject(&dialog), m_dialog(dialog) {
+        dialog.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::WindowStateChange &&
+            (m_dialog.windowState() & Qt::WindowMinimized)) {
+            QTimer::singleShot(0, this, [this] {
+                if (QWidget* owner =
+                        m_dialog.parentWidget() ? m_dialog.parentWidget()->window() : nullptr;
+                    owner && (owner->windowState() & Qt::WindowMinimized))
+                    owner->setWindowState(owner->windowState() & ~Qt::WindowMinimized);
+                if (m_dialog.windowState() & Qt::WindowMinimized)
+                    m_dialog.setWindowState(m_dialog.windowState() & ~Qt::WindowMinimized);
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget& m_dialog;
+};
+
 } // namespace
 
 void FixWindowFrame(QWidget& window) {
     window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint);
+    new NormalStateKeeper(window);
+}
+
+void FixDialogFrame(QWidget& dialog) {
+    new MinimisedDialogKeeper(dialog);
 }
 
 QPoint FramePlacement(const QRect& available, int frameWidth) {

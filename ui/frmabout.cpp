@@ -4,6 +4,7 @@
 #include "app/frametexts.h"
 #include "app/ownwindowframe.h"
 #include "app/webpages.h"
+#include "app/windowframe.h"
 #include "art/artpictures.h"
 #include "ui/pagetexts.h"
 #include "widgets/colours.h"
@@ -83,6 +84,7 @@ frmAbout::frmAbout(const WebPages& web, QWidget* owner)
     setFont(DesignFont(DialogFont));
     setFixedSize(Px(Inside).size());
     BuildControls();
+    FixDialogFrame(*this);
     UseOwnTitleBarWhereNeeded(*this);
 }
 

@@ -51,6 +51,28 @@ private slots:
         QVERIFY(frame.IsBannerVisible());
     }
 
+    // What a desktop's maximise key or full-screen command does to the frame does not last: it
+    // asks for its normal state back, and paints again once it has its size back.
+    void comesBackFromMaximisedAndFullScreen_data() {
+        QTest::addColumn<Qt::WindowState>("enlarged");
+        QTest::newRow("maximised") << Qt::WindowMaximized;
+        QTest::newRow("full screen") << Qt::WindowFullScreen;
+    }
+    void comesBackFromMaximisedAndFullScreen() {
+        QFETCH(Qt::WindowState, enlarged);
+        TestProgram program;
+        program.Start();
+        MDIForm1& frame = program.Frame();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        const QSize normal = frame.size();
+        frame.setWindowState(enlarged);
+        QCOMPARE(frame.windowState() & enlarged, enlarged);
+        QTRY_COMPARE(frame.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen),
+                     Qt::WindowStates());
+        QTRY_COMPARE(frame.size(), normal);
+        QVERIFY(frame.updatesEnabled());
+    }
+
     void placesTheFrameAtTheTopCentre_data() {
         QTest::addColumn<QRect>("available");
         QTest::addColumn<int>("frameWidth");

@@ -5,18 +5,31 @@
 // through File > Exit. On the way it checks the window commands each window offers. It prints
 // "FAIL: ..." and ends the program with status 3 at the first check that fails, or when a step
 // does not come within its time.
+//
+// With STAVEMERE_SESSION_HANDSHAKE=<folder>, a script outside takes turns with it, through files
+// in that folder and lines on standard output. After saving the entry page it prints "session:
+// ready for maximise attempts", reports each time the frame's state changes and each press of
+// F12 (the script's marker that the desktop has handled what came before), and goes on once the
+// file "attempts-done" is there; the frame must then be in its normal state at the size it had.
+// With STAVEMERE_SESSION_NEVER_MAXIMISED=1 the frame must not have been maximised at all; else
+// each time it was, it must have come back within BounceMilliseconds. With the about box open it
+// waits for the file "about-checked".
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGenericPlugin>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -25,6 +38,8 @@ namespace {
 constexpr int StepSeconds = 90;
 constexpr int PollMilliseconds = 50;
 constexpr int FailureStatus = 3;
+// Longest a frame maximised by the desktop may stay so: the time a person would not notice.
+constexpr int BounceMilliseconds = 500;
 
 template <typename T> T* TopLevel(const char* name) {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -48,9 +63,20 @@ QStringList OwnTitleButtons(const QWidget& window) {
     return names;
 }
 
+QString Size(const QSize& size) {
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
+void Say(const QString& line) {
+    std::printf("session: %s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
 class SessionDriver final : public QObject {
 public:
-    explicit SessionDriver(const QString& picture) : m_picture(picture) {
+    explicit SessionDriver(const QString& picture)
+        : m_picture(picture), m_handshake(qEnvironmentVariable("STAVEMERE_SESSION_HANDSHAKE")),
+          m_neverMaximised(qEnvironmentVariableIntValue("STAVEMERE_SESSION_NEVER_MAXIMISED") == 1) {
         QApplication::instance()->installEventFilter(this);
         m_poll.setInterval(PollMilliseconds);
         connect(&m_poll, &QTimer::timeout, this, &SessionDriver::Poll);
@@ -63,6 +89,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && watched->objectName() == QLatin1String("frmEntry"))
             m_entryPainted = true;
+        if (event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->isAutoRepeat() &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_F12 && watched->isWindowType())
+            Say(QStringLiteral("F12 %1").arg(++m_markers));
+        if (event->type() == QEvent::WindowStateChange && watched->isWidgetType() &&
+            watched->objectName() == QLatin1String("MDIForm1"))
+            FrameStateChanged(*static_cast<QWidget*>(watched));
+        if (event->type() == QEvent::WindowStateChange && watched->isWidgetType() &&
+            watched->objectName() == QLatin1String("frmAbout") &&
+            (static_cast<QWidget*>(watched)->windowState() & Qt::WindowMinimized))
+            Say(QStringLiteral("about box minimised"));
+        if (event->type() == QEvent::Resize && watched->isWidgetType() &&
+            watched->objectName() == QLatin1String("MDIForm1") && m_normalSize.isValid())
+            Say(QStringLiteral("frame %1").arg(Size(static_cast<QWidget*>(watched)->size())));
         return false;
     }
 
@@ -77,6 +116,15 @@ private:
     }
     static bool OnWayland() {
         return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    }
+    // Where the program draws its own title bars: on Wayland, and under KDE on X11 too.
+    static bool OwnTitleBars() {
+        return OnWayland() || (QGuiApplication::platformName() == QLatin1String("xcb") &&
+                               qEnvironmentVariable("XDG_CURRENT_DESKTOP") == QLatin1String("KDE"));
+    }
+    bool Handshaking() const { return !m_handshake.isEmpty(); }
+    bool Handed(const char* file) const {
+        return QFileInfo::exists(m_handshake + QLatin1Char('/') + QLatin1String(file));
     }
 
     // Runs `then` once `ready` holds, polling; fails when it does not within StepSeconds.
@@ -125,16 +173,66 @@ private:
 
     void CheckFrame() {
         QMainWindow* frame = Frame();
-        const QStringList wanted =
-            OnWayland() ? QStringList{QStringLiteral("titleClose"), QStringLiteral("titleMinimise")}
-                        : QStringList{};
+        const QStringList wanted = OwnTitleBars() ? QStringList{QStringLiteral("titleClose"),
+                                                                QStringLiteral("titleMinimise")}
+                                                  : QStringList{};
         if (!CheckCommands(*frame, wanted))
             return;
         if (frame->minimumSize() == frame->maximumSize())
             return Fail(QStringLiteral("the frame cannot be resized"));
+        // The focused field draws its focus and selection only while its window is active,
+        // which depends on the window manager: the picture is taken without them.
+        if (QWidget* focused = QApplication::focusWidget())
+            focused->clearFocus();
         if (!frame->grab(frame->contentsRect()).save(m_picture))
             return Fail(QStringLiteral("cannot save %1").arg(m_picture));
         std::printf("session: frame's inside saved to %s\n", qPrintable(m_picture));
+        if (!Handshaking())
+            return MakeReading();
+        m_normalSize = frame->size();
+        Say(QStringLiteral("ready for maximise attempts at %1").arg(Size(m_normalSize)));
+        Await(
+            "the maximise attempts over", [this] { return Handed("attempts-done"); },
+            [this] { CheckAttempts(); });
+    }
+
+    // Each time the frame leaves its normal state and each time it comes back, with how long
+    // it was away.
+    void FrameStateChanged(const QWidget& frame) {
+        const bool enlarged = frame.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+        if (enlarged && !m_enlarged.isValid()) {
+            m_enlarged.start();
+            ++m_enlargements;
+            Say(QStringLiteral("frame maximised (%1)").arg(Size(frame.size())));
+        } else if (!enlarged && m_enlarged.isValid()) {
+            const qint64 away = m_enlarged.elapsed();
+            m_longestEnlarged = std::max(m_longestEnlarged, away);
+            m_enlarged.invalidate();
+            Say(QStringLiteral("frame normal again after %1 ms").arg(away));
+        }
+    }
+
+    void CheckAttempts() {
+        // A desktop's restore may still be on its way.
+        Await(
+            "the frame normal at its size",
+            [this] { return !m_enlarged.isValid() && Frame() && Frame()->size() == m_normalSize; },
+            [this] {
+                Say(QStringLiteral("maximised %1 times, back each time within %2 ms")
+                        .arg(m_enlargements)
+                        .arg(m_longestEnlarged));
+                if (m_neverMaximised && m_enlargements > 0)
+                    return Fail(
+                        QStringLiteral("the frame was maximised %1 times").arg(m_enlargements));
+                if (m_longestEnlarged > BounceMilliseconds)
+                    return Fail(QStringLiteral("the frame stayed maximised for %1 ms")
+                                    .arg(m_longestEnlarged));
+                MakeReading();
+            });
+    }
+
+    void MakeReading() {
+        QMainWindow* frame = Frame();
         for (const char* option : {"optRune0", "optSpread4", "cmdNext"}) {
             auto* button = frame->findChild<QAbstractButton*>(QLatin1String(option));
             if (!button)
@@ -179,14 +277,27 @@ private:
     void CheckAbout() {
         QDialog* about = About();
         const QStringList wanted =
-            OnWayland() ? QStringList{QStringLiteral("titleClose")} : QStringList{};
+            OwnTitleBars() ? QStringList{QStringLiteral("titleClose")} : QStringList{};
         if (!CheckCommands(*about, wanted))
             return;
         if (about->windowFlags() & Qt::WindowMinimizeButtonHint)
             return Fail(QStringLiteral("the about box asks for a minimise button"));
         if (about->minimumSize() != about->maximumSize())
             return Fail(QStringLiteral("the about box can be resized"));
-        if (OnWayland())
+        if (Handshaking()) {
+            Say(QStringLiteral("about box waiting"));
+            return Await(
+                "the about box checked", [this] { return Handed("about-checked"); },
+                [this] { CloseAbout(); });
+        }
+        CloseAbout();
+    }
+
+    void CloseAbout() {
+        QDialog* about = About();
+        if (!about)
+            return Fail(QStringLiteral("the about box went while it was checked"));
+        if (OwnTitleBars())
             about->findChild<QToolButton*>(QStringLiteral("titleClose"))->click();
         else
             about->close();
@@ -206,6 +317,13 @@ private:
     }
 
     const QString m_picture;
+    const QString m_handshake;
+    const bool m_neverMaximised;
+    QSize m_normalSize;
+    QElapsedTimer m_enlarged; // valid while the frame is maximised
+    int m_enlargements = 0;
+    qint64 m_longestEnlarged = 0;
+    int m_markers = 0;
     bool m_entryPainted = false;
     QTimer m_poll;
     QDeadlineTimer m_deadline;
