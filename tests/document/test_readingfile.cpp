@@ -208,7 +208,7 @@ const struct BadFile {
 // Each good file kept in files/, and the reading it holds.
 struct GoodFile {
     const char* row;
-    QString file;
+    const char* file;
     Reading reading;
 };
 
@@ -322,7 +322,7 @@ void ReadingFileTest::roundTrip() {
 // that a change to the writer shows here and in the format's description together.
 void ReadingFileTest::writesTheDocumentedForm() {
     QCOMPARE(QString::fromUtf8(WriteReadingFile(CrossReading())),
-             QString::fromUtf8(FileBytes(FilesFolder + "good-cross.stavemere")));
+             QString::fromUtf8(FileBytes(FilesFolder + QStringLiteral("good-cross.stavemere"))));
 }
 
 void ReadingFileTest::goodFiles_data() {
@@ -330,7 +330,7 @@ void ReadingFileTest::goodFiles_data() {
     QTest::addColumn<Reading>("reading");
 
     for (const GoodFile& row : GoodFiles())
-        QTest::newRow(row.row) << row.file << row.reading;
+        QTest::newRow(row.row) << QString::fromLatin1(row.file) << row.reading;
 }
 
 void ReadingFileTest::goodFiles() {
@@ -344,7 +344,7 @@ void ReadingFileTest::badFiles_data() {
     QTest::addColumn<QString>("reason");
 
     for (const BadFile& row : BadFiles) {
-        QTest::newRow(row.file) << QString::fromLatin1(row.file) + ".stavemere"
+        QTest::newRow(row.file) << QString::fromLatin1(row.file) + QStringLiteral(".stavemere")
                                 << QString::fromUtf8(row.reason);
     }
 }
@@ -361,9 +361,9 @@ void ReadingFileTest::badFiles() {
 void ReadingFileTest::everyKeptFileHasARow() {
     QSet<QString> rows;
     for (const GoodFile& row : GoodFiles())
-        rows << row.file;
+        rows << QString::fromLatin1(row.file);
     for (const BadFile& row : BadFiles)
-        rows << QString::fromLatin1(row.file) + ".stavemere";
+        rows << QString::fromLatin1(row.file) + QStringLiteral(".stavemere");
     const QStringList kept = QDir(FilesFolder).entryList(QDir::Files);
     QCOMPARE(QSet<QString>(kept.begin(), kept.end()), rows);
 }
@@ -405,17 +405,17 @@ void ReadingFileTest::loadFails() {
     QVERIFY(folder.isValid());
     QString path = folder.filePath(QStringLiteral("reading.stavemere"));
     QString reason;
-    if (what == "folder") {
+    if (what == QLatin1String("folder")) {
         QVERIFY(QDir().mkdir(path));
         reason = QStringLiteral("it is a folder, not a file");
-    } else if (what == "missing") {
+    } else if (what == QLatin1String("missing")) {
         reason = QStringLiteral("there is no such file");
-    } else if (what == "large") {
+    } else if (what == QLatin1String("large")) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(file.resize(5 * LargestReadingFile / 2));
         reason = QStringLiteral("it is 2.5 MiB, far larger than a reading (at most 1 MiB)");
-    } else if (what == "pipe") {
+    } else if (what == QLatin1String("pipe")) {
         const QString failure = test::MakePipe(path);
         if (!failure.isEmpty())
             QSKIP(qPrintable(QStringLiteral("no pipe can be made here: ") + failure));
@@ -436,8 +436,8 @@ void ReadingFileTest::pathsOfAnyKind_data() {
     QTest::newRow("spaces") << "my readings/the cross of  Monday .stavemere";
     QTest::newRow("non-Latin letters") << "Руны ᚠᚢᚦ/読み 🌙.stavemere";
     QTest::newRow("a long path")
-        << QStringList(12, QStringLiteral("a folder with a long name")).join('/') +
-               "/reading.stavemere";
+        << QStringList(12, QStringLiteral("a folder with a long name")).join(u'/') +
+               QStringLiteral("/reading.stavemere");
     QTest::newRow("no extension") << "reading";
 }
 

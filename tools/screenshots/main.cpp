@@ -35,6 +35,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <cstdio>
+#include <vector>
 
 using namespace stavemere;
 using namespace stavemere::test;
@@ -100,9 +101,11 @@ public:
         Frame().Action(QStringLiteral("mnuAbout"))->trigger();
     }
 
-    // After the Cross reading: its menu, the save dialog, its PDF, and the reading kept in a
-    // file and opened again.
-    void Keeping() {
+    // The Cross reading's menu, the save dialog, its PDF, and the reading kept in a file and
+    // opened again.
+    void Keeping(std::vector<float> cross) {
+        m_program.Random().Script(std::move(cross));
+        Next(2, 0);
         auto* result = m_program.Loaded<frmResult>(FormId::Result);
         QTextEdit* box = result->readingBox();
         const QPoint at(40, 40);
@@ -177,11 +180,10 @@ int main(int argc, char* argv[]) {
     Shooter shooter(folder);
     shooter.Save(QStringLiteral("entry"));
     shooter.SelectionPages();
-    shooter.Reading(2, 0,
-                    {RuneValue(25), UprightValue, RuneValue(8), ReversedValue, RuneValue(4),
-                     RuneValue(9), MerkstaveValue, RuneValue(11), ReversedValue},
-                    QStringLiteral("reading-cross"));
-    shooter.Keeping();
+    const std::vector<float> cross{RuneValue(25),  UprightValue,  RuneValue(8),
+                                   ReversedValue,  RuneValue(4),  RuneValue(9),
+                                   MerkstaveValue, RuneValue(11), ReversedValue};
+    shooter.Reading(2, 0, cross, QStringLiteral("reading-cross"));
     shooter.Reading(4, 1,
                     {RuneValue(10), UprightValue, RuneValue(15), MerkstaveValue, RuneValue(1),
                      UprightValue, RuneValue(24), ReversedValue},
@@ -197,5 +199,7 @@ int main(int argc, char* argv[]) {
     shooter.Reading(3, 4, {RuneValue(19), ReversedValue}, QStringLiteral("reading-single"));
     shooter.Reference();
     shooter.AboutBox();
+    // Last, so that its menu and dialog leave the focus of no other picture changed.
+    shooter.Keeping(cross);
     return 0;
 }
