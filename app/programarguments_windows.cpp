@@ -1,7 +1,10 @@
 #include "app/programarguments.h"
 
-#include <shellapi.h>
+// shellapi.h needs windows.h before it.
+// clang-format off
 #include <windows.h>
+#include <shellapi.h>
+// clang-format on
 
 namespace stavemere {
 
