@@ -22,6 +22,15 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
+# Keeps everything off the user's own session (its bus, settings, runtime files and screens);
+# nothing may steer the toolkit's platform.
+keep_off_user_session() {
+  export HOME=$work XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime NO_AT_BRIDGE=1
+  unset DISPLAY WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS XDG_SESSION_TYPE \
+    XDG_CURRENT_DESKTOP QT_SCALE_FACTOR QT_QPA_PLATFORMTHEME
+  mkdir -m 700 "$work/runtime"
+}
+
 fail() {
   echo "FAIL: $*"
   for log in "$work"/*.log; do

@@ -21,11 +21,7 @@ done
 # shellcheck source=session.sh
 source "$(dirname "$0")/session.sh"
 
-# Keep everything off the user's own session; nothing may steer the toolkit's platform.
-export HOME=$work XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime NO_AT_BRIDGE=1
-unset DISPLAY WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS XDG_SESSION_TYPE \
-  XDG_CURRENT_DESKTOP QT_SCALE_FACTOR QT_QPA_PLATFORMTHEME
-mkdir -m 700 "$work/runtime"
+keep_off_user_session
 mkdir -p "$keep"
 rm -f "$keep"/*.png
 

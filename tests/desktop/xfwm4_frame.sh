@@ -17,10 +17,7 @@ done
 # shellcheck source=session.sh
 source "$(dirname "$0")/session.sh"
 
-# Keep everything off the user's own session: its bus, settings and runtime files.
-export HOME=$work XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime NO_AT_BRIDGE=1
-unset WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
-mkdir -m 700 "$work/runtime"
+keep_off_user_session
 
 start_xvfb "$size"
 
