@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QRect>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <cmath>
@@ -43,24 +44,21 @@ constexpr Qt::WindowStates Enlarged = Qt::WindowMaximized | Qt::WindowFullScreen
 // Asks for the normal state back as soon as the window system maximises the window or makes it
 // full screen, and paints nothing until then, so that no picture of the enlarged window reaches
 // the screen. The window system restores the size it had; where it does not (KWin on X11, when
-// the request crosses its own maximising), the window takes back the last size it kept for a
-// moment in its normal state, as X11 may report the new size before the new state.
+// the request crosses its own maximising), the window takes back the last size it had in its
+// normal state that did not fill the screen: X11 may report the new size before the new state.
 class NormalStateKeeper final : public QObject {
 public:
     explicit NormalStateKeeper(QWidget& window) : QObject(&window), m_window(window) {
-        m_settle.setSingleShot(true);
-        m_settle.setInterval(SettleMilliseconds);
-        connect(&m_settle, &QTimer::timeout, this, [this] { m_normalSize = m_window.size(); });
         window.installEventFilter(this);
     }
 
     bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        if (event->type() == QEvent::Resize && !(m_window.windowState() & Enlarged))
-            m_settle.start();
+        if (event->type() == QEvent::Resize && !(m_window.windowState() & Enlarged) &&
+            !FillsItsScreen())
+            m_normalSize = m_window.size();
         if (event->type() != QEvent::WindowStateChange)
             return false;
         if (m_window.windowState() & Enlarged) {
-            m_settle.stop();
             m_window.setUpdatesEnabled(false);
             // After the window system's change has gone through the toolkit.
             QTimer::singleShot(0, this, [this] {
@@ -76,10 +74,16 @@ public:
     }
 
 private:
-    static constexpr int SettleMilliseconds = 250;
+    bool FillsItsScreen() const {
+        const QScreen* screen = m_window.screen();
+        if (!screen)
+            return false;
+        const QSize outer = m_window.frameGeometry().size();
+        const QSize available = screen->availableGeometry().size();
+        return outer.width() >= available.width() && outer.height() >= available.height();
+    }
 
     QWidget& m_window;
-    QTimer m_settle;
     QSize m_normalSize;
 };
 

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 #include <cstdlib>
 
@@ -52,19 +53,30 @@ private slots:
     }
 
     // What a desktop's maximise key or full-screen command does to the frame does not last: it
-    // asks for its normal state back, and paints again once it has its size back.
+    // asks for its normal state back, and paints again once it has its size back. An X11 window
+    // manager may report the screen's size well before the new state (KWin does under load).
     void comesBackFromMaximisedAndFullScreen_data() {
         QTest::addColumn<Qt::WindowState>("enlarged");
-        QTest::newRow("maximised") << Qt::WindowMaximized;
-        QTest::newRow("full screen") << Qt::WindowFullScreen;
+        QTest::addColumn<bool>("sizeReportedFirst");
+        QTest::newRow("maximised") << Qt::WindowMaximized << false;
+        QTest::newRow("full screen") << Qt::WindowFullScreen << false;
+        QTest::newRow("maximised, size first") << Qt::WindowMaximized << true;
     }
     void comesBackFromMaximisedAndFullScreen() {
         QFETCH(Qt::WindowState, enlarged);
+        QFETCH(bool, sizeReportedFirst);
         TestProgram program;
         program.Start();
         MDIForm1& frame = program.Frame();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
         const QSize normal = frame.size();
+        if (sizeReportedFirst) {
+            const QSize filling = frame.screen()->availableGeometry().size();
+            frame.resize(filling);
+            QTRY_COMPARE(frame.size(), filling);
+            // The state comes late: no wait on the program's side may decide the size it keeps.
+            QTest::qWait(400);
+        }
         frame.setWindowState(enlarged);
         QCOMPARE(frame.windowState() & enlarged, enlarged);
         QTRY_COMPARE(frame.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen),
