@@ -12,7 +12,8 @@
 // F12 (the script's marker that the desktop has handled what came before), and goes on once the
 // file "attempts-done" is there; the frame must then be in its normal state at the size it had.
 // With STAVEMERE_SESSION_NEVER_MAXIMISED=1 the frame must not have been maximised at all; else
-// each time it was, it must have come back within BounceMilliseconds. With the about box open it
+// each time it was, it must have come back without painting a thing while maximised (how long
+// it took is reported, not judged: a busy machine stretches it). With the about box open it
 // waits for the file "about-checked".
 #include <QAbstractButton>
 #include <QAction>
@@ -36,10 +37,11 @@
 namespace {
 
 constexpr int StepSeconds = 90;
+// The script outside takes several steps of its own, each with its own limit, before it hands
+// back the turn.
+constexpr int ScriptTurnSeconds = 240;
 constexpr int PollMilliseconds = 50;
 constexpr int FailureStatus = 3;
-// Longest a frame maximised by the desktop may stay so: the time a person would not notice.
-constexpr int BounceMilliseconds = 500;
 
 template <typename T> T* TopLevel(const char* name) {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -89,6 +91,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && watched->objectName() == QLatin1String("frmEntry"))
             m_entryPainted = true;
+        if (event->type() == QEvent::Paint && m_enlarged.isValid() && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window()->objectName() == QLatin1String("MDIForm1"))
+            ++m_paintsWhileEnlarged;
         if (event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->isAutoRepeat() &&
             static_cast<QKeyEvent*>(event)->key() == Qt::Key_F12 && watched->isWindowType())
             Say(QStringLiteral("F12 %1").arg(++m_markers));
@@ -127,12 +132,14 @@ private:
         return QFileInfo::exists(m_handshake + QLatin1Char('/') + QLatin1String(file));
     }
 
-    // Runs `then` once `ready` holds, polling; fails when it does not within StepSeconds.
-    void Await(const char* what, std::function<bool()> ready, std::function<void()> then) {
+    // Runs `then` once `ready` holds, polling; fails when it does not within `seconds`.
+    void Await(const char* what, std::function<bool()> ready, std::function<void()> then,
+               int seconds = StepSeconds) {
         m_what = what;
         m_ready = std::move(ready);
         m_then = std::move(then);
-        m_deadline = QDeadlineTimer(StepSeconds * 1000);
+        m_seconds = seconds;
+        m_deadline = QDeadlineTimer(seconds * 1000);
         m_poll.start();
     }
 
@@ -143,7 +150,7 @@ private:
             std::fflush(stdout);
             m_then();
         } else if (m_deadline.hasExpired()) {
-            Fail(QStringLiteral("not %1 within %2 s").arg(QLatin1String(m_what)).arg(StepSeconds));
+            Fail(QStringLiteral("not %1 within %2 s").arg(QLatin1String(m_what)).arg(m_seconds));
         }
     }
 
@@ -193,7 +200,7 @@ private:
         Say(QStringLiteral("ready for maximise attempts at %1").arg(Size(m_normalSize)));
         Await(
             "the maximise attempts over", [this] { return Handed("attempts-done"); },
-            [this] { CheckAttempts(); });
+            [this] { CheckAttempts(); }, ScriptTurnSeconds);
     }
 
     // Each time the frame leaves its normal state and each time it comes back, with how long
@@ -224,9 +231,9 @@ private:
                 if (m_neverMaximised && m_enlargements > 0)
                     return Fail(
                         QStringLiteral("the frame was maximised %1 times").arg(m_enlargements));
-                if (m_longestEnlarged > BounceMilliseconds)
-                    return Fail(QStringLiteral("the frame stayed maximised for %1 ms")
-                                    .arg(m_longestEnlarged));
+                if (m_paintsWhileEnlarged > 0)
+                    return Fail(QStringLiteral("the frame painted %1 times while maximised")
+                                    .arg(m_paintsWhileEnlarged));
                 MakeReading();
             });
     }
@@ -288,7 +295,7 @@ private:
             Say(QStringLiteral("about box waiting"));
             return Await(
                 "the about box checked", [this] { return Handed("about-checked"); },
-                [this] { CloseAbout(); });
+                [this] { CloseAbout(); }, ScriptTurnSeconds);
         }
         CloseAbout();
     }
@@ -323,10 +330,12 @@ private:
     QElapsedTimer m_enlarged; // valid while the frame is maximised
     int m_enlargements = 0;
     qint64 m_longestEnlarged = 0;
+    int m_paintsWhileEnlarged = 0;
     int m_markers = 0;
     bool m_entryPainted = false;
     QTimer m_poll;
     QDeadlineTimer m_deadline;
+    int m_seconds = StepSeconds;
     const char* m_what = "";
     std::function<bool()> m_ready;
     std::function<void()> m_then;
