@@ -1,20 +1,16 @@
 // Makes a reading in an unmodified installed program and saves a picture of it. Qt loads it
 // into the program as an input plugin: QT_PLUGIN_PATH=<folder holding generic/> and
 // QT_QPA_GENERIC_PLUGINS=stavemere-reading:<picture file>. Once the entry page is painted it
-// chooses Jade stones and the Cross and presses Next, as a person would; where the program
-// opened a kept reading instead, the result page comes first and it only watches. Once the
-// reading is whole it writes down the stones laid ("stones: Fehu Reversed, ..."), saves the
-// window as the picture and quits the program. What it saw goes to <picture file>.log: a
-// Windows program started from Wine has nowhere else to write.
+// chooses Jade stones and the Cross and presses Next, as a person would; once the cast is
+// over it saves the window as the picture and quits the program. What it saw goes to
+// <picture file>.log: a Windows program started from Wine has nowhere else to write.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QGenericPlugin>
-#include <QLabel>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
-#include <algorithm>
 
 namespace {
 
@@ -38,16 +34,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Paint)
-            return false;
-        if (watched->objectName() == QLatin1String("frmEntry")) {
+        if (event->type() == QEvent::Paint && watched->objectName() == QLatin1String("frmEntry")) {
             QCoreApplication::instance()->removeEventFilter(this);
             Say(QStringLiteral("entry page painted"));
             QTimer::singleShot(0, this, &ReadingMaker::AskForReading);
-        } else if (watched->objectName() == QLatin1String("frmResult")) {
-            QCoreApplication::instance()->removeEventFilter(this);
-            Say(QStringLiteral("kept reading shown"));
-            m_poll.start();
         }
         return false;
     }
@@ -80,31 +70,10 @@ private:
         if (m_ticksOver < 2)
             return;
         m_poll.stop();
-        Say(QStringLiteral("stones: ") + LaidStones().join(QStringLiteral(", ")));
         const bool saved = result->window()->grab().save(m_pictureFile);
         Say(saved ? QStringLiteral("reading saved: %1").arg(m_pictureFile)
                   : QStringLiteral("could not save %1").arg(m_pictureFile));
         QCoreApplication::exit(saved ? 0 : 4);
-    }
-
-    // Each stone laid, slot by slot: its name, and its facing where the page shows one.
-    static QStringList LaidStones() {
-        QStringList stones;
-        for (int slot = 0; HasWidget(QLatin1String("picResult") + QString::number(slot)); ++slot) {
-            const QString suffix = QString::number(slot);
-            const auto* name = qobject_cast<QLabel*>(Shown(QLatin1String("lblStoneName") + suffix));
-            const auto* facing = qobject_cast<QLabel*>(Shown(QLatin1String("lblFacing") + suffix));
-            if (name)
-                stones << (facing ? name->text() + QLatin1Char(' ') + facing->text()
-                                  : name->text());
-        }
-        return stones;
-    }
-
-    static bool HasWidget(const QString& name) {
-        const QWidgetList widgets = QApplication::allWidgets();
-        return std::any_of(widgets.begin(), widgets.end(),
-                           [&](const QWidget* widget) { return widget->objectName() == name; });
     }
 
     static bool LaidStonesNamed() {
