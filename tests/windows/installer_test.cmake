@@ -5,7 +5,7 @@
 # that nothing of ours is left: no file, no Start menu entry, no registry key. A second install
 # and uninstall checks that a file type another program has taken over since stays with it.
 #   cmake -DWINE=... -DWINE_PREFIX=... -DINSTALLER=... -DPROBE_PLUGINS=... -DPICTURE=...
-#         -DKEPT_READING=... -DXWININFO=... -P installer_test.cmake
+#         -DKEPT_READING=... -DXWININFO=... -DWINESERVER=... -P installer_test.cmake
 cmake_minimum_required(VERSION 3.25)
 
 set(folder "${WINE_PREFIX}/drive_c/Program Files/Stavemere")
@@ -194,7 +194,9 @@ foreach(second RANGE 120)
   execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 1)
 endforeach()
 set(title "${CMAKE_MATCH_1}")
-execute_process(COMMAND ${wine} taskkill /im stavemere.exe OUTPUT_QUIET ERROR_QUIET TIMEOUT 60)
+# Everything the prefix runs ends, so that the uninstaller finds no file in use.
+execute_process(COMMAND ${wine_environment} ${WINESERVER} -k TIMEOUT 60)
+execute_process(COMMAND ${wine_environment} ${WINESERVER} -w TIMEOUT 60)
 if(title STREQUAL "")
   message(FATAL_ERROR "opening ${kept} through its file type showed no kept reading within two "
                       "minutes (start: ${status})")
