@@ -41,11 +41,14 @@ private:
 
 constexpr Qt::WindowStates Enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
 
-// Asks for the normal state back as soon as the window system maximises the window or makes it
-// full screen, and paints nothing until then, so that no picture of the enlarged window reaches
-// the screen. The window system restores the size it had; where it does not (KWin on X11, when
-// the request crosses its own maximising), the window takes back the last size it had in its
-// normal state that did not fill the screen: X11 may report the new size before the new state.
+// Asks for the normal state back as soon as the window system has maximised the window or made
+// it full screen, and paints nothing until then, so that no picture of the enlarged window
+// reaches the screen. An X11 window manager may announce the new state before the new size; a
+// request that arrives between the two crosses its maximising, and KWin then leaves the window
+// at the screen's size in its normal state. So the request waits until the size has landed too.
+// The window system restores the size the window had; where it does not, the window takes back
+// the last size it had in its normal state that did not fill the screen: X11 may also report the
+// new size before the new state.
 class NormalStateKeeper final : public QObject {
 public:
     explicit NormalStateKeeper(QWidget& window) : QObject(&window), m_window(window) {
@@ -53,27 +56,35 @@ public:
     }
 
     bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        if (event->type() == QEvent::Resize && !(m_window.windowState() & Enlarged) &&
-            !FillsItsScreen())
+        const bool enlarged = m_window.windowState() & Enlarged;
+        if (event->type() == QEvent::Resize && !enlarged && !FillsItsScreen())
             m_normalSize = m_window.size();
-        if (event->type() != QEvent::WindowStateChange)
-            return false;
-        if (m_window.windowState() & Enlarged) {
-            m_window.setUpdatesEnabled(false);
+        if (event->type() == QEvent::WindowStateChange) {
+            if (enlarged) {
+                m_window.setUpdatesEnabled(false);
+            } else if (!m_window.updatesEnabled()) {
+                m_window.setUpdatesEnabled(true);
+                if (m_normalSize.isValid() && m_window.size() != m_normalSize)
+                    m_window.resize(m_normalSize);
+            }
+        }
+        if (enlarged &&
+            (event->type() == QEvent::WindowStateChange || event->type() == QEvent::Resize) &&
+            EnlargementLanded()) {
             // After the window system's change has gone through the toolkit.
             QTimer::singleShot(0, this, [this] {
                 if (m_window.windowState() & Enlarged)
                     m_window.setWindowState(m_window.windowState() & ~Enlarged);
             });
-        } else if (!m_window.updatesEnabled()) {
-            m_window.setUpdatesEnabled(true);
-            if (m_normalSize.isValid() && m_window.size() != m_normalSize)
-                m_window.resize(m_normalSize);
         }
         return false;
     }
 
 private:
+    bool EnlargementLanded() const {
+        return !m_normalSize.isValid() || m_window.size() != m_normalSize || FillsItsScreen();
+    }
+
     bool FillsItsScreen() const {
         const QScreen* screen = m_window.screen();
         if (!screen)

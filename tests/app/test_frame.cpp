@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 #include <QtTest>
 #include <cstdlib>
 
@@ -21,6 +22,9 @@ using stavemere::test::TestProgram;
 
 namespace {
 constexpr int BevelInside = 2; // the first pixel inside the Donate box's bevel
+
+// In which order a window system tells the frame of its new state and its new size.
+enum class Report { Together, SizeFirst, StateFirst };
 
 QStringList VisibleCaptions(const QMenu* menu) {
     QStringList captions;
@@ -54,31 +58,46 @@ private slots:
 
     // What a desktop's maximise key or full-screen command does to the frame does not last: it
     // asks for its normal state back, and paints again once it has its size back. An X11 window
-    // manager may report the screen's size well before the new state (KWin does under load).
+    // manager may report the screen's size well before the new state (KWin does under load), or
+    // the state well before the size (KWin then leaves the frame at the screen's size if the
+    // frame asked for its normal state in between).
     void comesBackFromMaximisedAndFullScreen_data() {
         QTest::addColumn<Qt::WindowState>("enlarged");
-        QTest::addColumn<bool>("sizeReportedFirst");
-        QTest::newRow("maximised") << Qt::WindowMaximized << false;
-        QTest::newRow("full screen") << Qt::WindowFullScreen << false;
-        QTest::newRow("maximised, size first") << Qt::WindowMaximized << true;
+        QTest::addColumn<Report>("report");
+        QTest::newRow("maximised") << Qt::WindowMaximized << Report::Together;
+        QTest::newRow("full screen") << Qt::WindowFullScreen << Report::Together;
+        QTest::newRow("maximised, size first") << Qt::WindowMaximized << Report::SizeFirst;
+        QTest::newRow("maximised, state first") << Qt::WindowMaximized << Report::StateFirst;
     }
     void comesBackFromMaximisedAndFullScreen() {
         QFETCH(Qt::WindowState, enlarged);
-        QFETCH(bool, sizeReportedFirst);
+        QFETCH(Report, report);
         TestProgram program;
         program.Start();
         MDIForm1& frame = program.Frame();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
         const QSize normal = frame.size();
-        if (sizeReportedFirst) {
-            const QSize filling = frame.screen()->availableGeometry().size();
+        const QSize filling = frame.screen()->availableGeometry().size();
+        switch (report) {
+        case Report::Together:
+            frame.setWindowState(enlarged);
+            QCOMPARE(frame.windowState() & enlarged, enlarged);
+            break;
+        case Report::SizeFirst:
             frame.resize(filling);
             QTRY_COMPARE(frame.size(), filling);
             // The state comes late: no wait on the program's side may decide the size it keeps.
             QTest::qWait(400);
+            frame.setWindowState(enlarged);
+            break;
+        case Report::StateFirst:
+            // As the window system tells it: the state alone, and the size a while later.
+            frame.overrideWindowState(frame.windowState() | enlarged);
+            QTest::qWait(400);
+            frame.windowHandle()->resize(filling);
+            QTest::qWait(400);
+            break;
         }
-        frame.setWindowState(enlarged);
-        QCOMPARE(frame.windowState() & enlarged, enlarged);
         QTRY_COMPARE(frame.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen),
                      Qt::WindowStates());
         QTRY_COMPARE(frame.size(), normal);
