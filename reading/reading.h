@@ -23,6 +23,10 @@ struct Stone {
     bool operator==(const Stone&) const = default;
 };
 
+// Who cast the stones: the program at random, or the person from their own bag, laid into the
+// program stone by stone.
+enum class CastBy { Program, Hand };
+
 // A whole reading, as a person was told it: who asked what, the stones and the spread they were
 // cast in, and when. A fresh cast and one kept in a file are the same value; showing it draws
 // nothing at random.
@@ -35,6 +39,7 @@ struct Reading {
     std::vector<Stone> stones; // one per slot of the spread, in ascending slot order
     std::chrono::sys_seconds castAt{};
     std::string programVersion; // the version that cast it
+    CastBy castBy = CastBy::Program;
 
     bool operator==(const Reading&) const = default;
 };
