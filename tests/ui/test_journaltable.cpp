@@ -1,0 +1,123 @@
+// The journal's table: what it lists, in which order, and that a file read again or gone
+// changes its row alone.
+#include "ui/journaltable.h"
+
+#include <QTest>
+#include <chrono>
+
+using namespace stavemere;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr RuneIndex Fehu = 8;
+constexpr RuneIndex Isa = 12;
+
+JournalRow Row(const char* path, std::u16string name, std::chrono::sys_days day,
+               SpreadType spread = spreads::Single, RuneIndex rune = Fehu) {
+    KeptReading kept{.reading = {.userName = std::move(name),
+                                 .userBirthDate = u"1/1/1990",
+                                 .userQuestion = u"Why?\nAnd when?",
+                                 .stoneType = stonetypes::Jade,
+                                 .spread = spread,
+                                 .stones = {{4, rune, Reversed}},
+                                 .castAt = day + 12h,
+                                 .programVersion = "1.0",
+                                 .castBy = CastBy::Program},
+                     .notes = {}};
+    const SearchableReading searchable = MakeSearchable(kept);
+    return {QString::fromLatin1(path), std::move(kept), searchable};
+}
+
+// The journal's shown names, top to bottom, as "Cy,Ada".
+QString ShownNames(const JournalTable& table) {
+    QStringList names;
+    for (int row = 0; row < table.rowCount(); ++row)
+        names.append(table.data(table.index(row, JournalTable::Name), Qt::DisplayRole).toString());
+    return names.join(QLatin1Char(','));
+}
+
+// Ada first, then Bo and Cy on one later day: a tie the cast time must break.
+JournalTable& Fixture(JournalTable& table) {
+    std::vector<JournalRow> rows;
+    rows.push_back(Row("a", u"Ada", std::chrono::sys_days{2026y / 1 / 1}));
+    rows.push_back(Row("c", u"Cy", std::chrono::sys_days{2026y / 3 / 1}, spreads::Cross, Isa));
+    rows.push_back(Row("b", u"Bo", std::chrono::sys_days{2026y / 2 / 1}, spreads::Cross, Isa));
+    table.Put(std::move(rows));
+    return table;
+}
+
+} // namespace
+
+class TestJournalTable : public QObject {
+    Q_OBJECT
+
+private slots:
+    void listsNewestFirstAndSortsByAnyColumn_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<Qt::SortOrder>("order");
+        QTest::addColumn<QString>("names");
+        QTest::newRow("as it opens") << -1 << Qt::AscendingOrder << "Cy,Bo,Ada";
+        QTest::newRow("oldest first")
+            << int(JournalTable::CastAt) << Qt::AscendingOrder << "Ada,Bo,Cy";
+        QTest::newRow("by name") << int(JournalTable::Name) << Qt::AscendingOrder << "Ada,Bo,Cy";
+        QTest::newRow("by name, down")
+            << int(JournalTable::Name) << Qt::DescendingOrder << "Cy,Bo,Ada";
+        QTest::newRow("by spread, a tie newest first")
+            << int(JournalTable::Spread) << Qt::AscendingOrder << "Cy,Bo,Ada";
+        QTest::newRow("by runes, a tie newest first")
+            << int(JournalTable::Runes) << Qt::AscendingOrder << "Ada,Cy,Bo";
+    }
+    void listsNewestFirstAndSortsByAnyColumn() {
+        QFETCH(int, column);
+        QFETCH(Qt::SortOrder, order);
+        QFETCH(QString, names);
+        JournalTable table;
+        Fixture(table);
+        if (column >= 0)
+            table.sort(column, order);
+        QCOMPARE(ShownNames(table), names);
+    }
+
+    void showsEachReadingsParts() {
+        JournalTable table;
+        Fixture(table);
+        const auto cell = [&table](int column) {
+            return table.data(table.index(2, column), Qt::DisplayRole).toString();
+        };
+        QCOMPARE(cell(JournalTable::Question), QStringLiteral("Why?"));
+        QCOMPARE(cell(JournalTable::Spread), QStringLiteral("Single"));
+        QCOMPARE(cell(JournalTable::StoneType), QStringLiteral("Jade"));
+        QCOMPARE(cell(JournalTable::Runes), QStringLiteral("Fehu (Reversed)"));
+        QCOMPARE(cell(JournalTable::Notes), QString());
+    }
+
+    void aFileReadAgainOrGoneChangesItsRowAlone() {
+        JournalTable table;
+        Fixture(table);
+        std::vector<JournalRow> again;
+        again.push_back(Row("b", u"Bea", std::chrono::sys_days{2026y / 2 / 1}));
+        table.Put(std::move(again));
+        QCOMPARE(ShownNames(table), QStringLiteral("Cy,Bea,Ada"));
+        table.Remove(QStringLiteral("c"));
+        QCOMPARE(ShownNames(table), QStringLiteral("Bea,Ada"));
+        QCOMPARE(table.ShownRowOf(QStringLiteral("a")), 1);
+        QCOMPARE(table.ShownRowOf(QStringLiteral("c")), -1);
+    }
+
+    void theFilterHidesRowsAndKeepsTheSortOrder() {
+        JournalTable table;
+        Fixture(table);
+        table.sort(JournalTable::Name, Qt::AscendingOrder);
+        JournalFilter isa;
+        isa.rune = Isa;
+        table.SetFilter(isa);
+        QCOMPARE(ShownNames(table), QStringLiteral("Bo,Cy"));
+        QCOMPARE(table.HeldCount(), 3);
+        table.SetFilter({});
+        QCOMPARE(ShownNames(table), QStringLiteral("Ada,Bo,Cy"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestJournalTable)
+#include "test_journaltable.moc"

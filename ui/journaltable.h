@@ -1,0 +1,64 @@
+#pragma once
+
+#include "document/journalsearch.h"
+#include "reading/keptreading.h"
+
+#include <QAbstractTableModel>
+#include <QString>
+#include <vector>
+
+namespace stavemere {
+
+// One reading of the journal as the page lists it: where its file is and what it holds.
+struct JournalRow {
+    QString path;
+    KeptReading kept;
+    SearchableReading searchable;
+};
+
+// The journal's readings as a table, narrowed by a filter and sorted by a column: newest first
+// until the person sorts otherwise. It holds every reading; the filter only hides rows, so
+// widening the search again costs no reading of files.
+class JournalTable : public QAbstractTableModel {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(JournalTable)
+
+public:
+    enum Column { CastAt, Name, Question, Spread, StoneType, Runes, Notes, ColumnCount };
+
+    explicit JournalTable(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    void sort(int column, Qt::SortOrder order) override;
+
+    // Adds readings or, for a path already listed, puts the new reading in its place.
+    void Put(std::vector<JournalRow> rows);
+    void Remove(const QString& path);
+    void Clear();
+    void SetFilter(const JournalFilter& filter);
+
+    // The rows the filter lets through, in the order shown.
+    int ShownCount() const { return static_cast<int>(m_shown.size()); }
+    int HeldCount() const { return static_cast<int>(m_rows.size()); }
+    const JournalRow& ShownRow(int row) const;
+    // The shown row of the reading kept at `path`, or -1.
+    int ShownRowOf(const QString& path) const;
+    // Every reading the filter lets through, in the order shown.
+    std::vector<const JournalRow*> ShownRows() const;
+
+private:
+    void Refilter();
+    void SortShown();
+
+    std::vector<JournalRow> m_rows;
+    std::vector<std::size_t> m_shown; // into m_rows
+    JournalFilter m_filter;
+    QStringList m_filterWords;
+    int m_sortColumn = CastAt;
+    Qt::SortOrder m_sortOrder = Qt::DescendingOrder;
+};
+
+} // namespace stavemere
