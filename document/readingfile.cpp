@@ -75,6 +75,8 @@ QString TwoDigits(unsigned value) {
     return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
 }
 
+} // namespace
+
 QString IsoUtc(std::chrono::sys_seconds time) {
     const auto day = std::chrono::floor<std::chrono::days>(time);
     const std::chrono::year_month_day date{day};
@@ -87,6 +89,8 @@ QString IsoUtc(std::chrono::sys_seconds time) {
         .arg(TwoDigits(static_cast<unsigned>(clock.minutes().count())))
         .arg(TwoDigits(static_cast<unsigned>(clock.seconds().count())));
 }
+
+namespace {
 
 // Exactly YYYY-MM-DDTHH:MM:SSZ: the one form the program writes.
 std::optional<std::chrono::sys_seconds> ParseIsoUtc(const QString& text) {
@@ -392,14 +396,14 @@ QString CutShort() {
 
 } // namespace
 
-QByteArray WriteReadingFile(const Reading& reading) {
+QJsonObject ReadingFileObject(const Reading& reading) {
     QJsonArray stones;
     for (const Stone& stone : reading.stones) {
         stones.append(QJsonObject{{field::Slot, stone.slot},
                                   {field::Rune, RuneName(stone.rune)},
                                   {field::Facing, FacingName(stone.facing)}});
     }
-    const QJsonObject root{
+    return {
         {field::Format, QLatin1StringView(ReadingFileKind)},
         {field::Version, ReadingFileVersion},
         {field::Name, FromU16(reading.userName)},
@@ -411,7 +415,10 @@ QByteArray WriteReadingFile(const Reading& reading) {
         {field::CastAt, IsoUtc(reading.castAt)},
         {field::ProgramVersion, QString::fromStdString(reading.programVersion)},
     };
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+QByteArray WriteReadingFile(const Reading& reading) {
+    return QJsonDocument(ReadingFileObject(reading)).toJson(QJsonDocument::Indented);
 }
 
 ReadingOrReason ReadReadingFile(const QByteArray& bytes) {

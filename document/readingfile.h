@@ -3,7 +3,9 @@
 #include "reading/reading.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
+#include <chrono>
 #include <variant>
 
 namespace stavemere {
@@ -20,6 +22,12 @@ using ReadingOrReason = std::variant<Reading, QString>;
 // The reading's stone type, spread, runes and facings must be ones the lore knows, and its
 // cast time within the years 0000 to 9999: a cast always is.
 QByteArray WriteReadingFile(const Reading& reading);
+
+// The object WriteReadingFile writes, for files that hold readings among other things.
+QJsonObject ReadingFileObject(const Reading& reading);
+
+// A time as the file writes it: UTC, exactly 2026-12-14T10:30:00Z (years 0000 to 9999).
+QString IsoUtc(std::chrono::sys_seconds time);
 
 // Anything at all may be handed in; only a whole, well-formed reading comes out.
 ReadingOrReason ReadReadingFile(const QByteArray& bytes);
