@@ -17,6 +17,22 @@ QString Limit() {
     return DataSize(LargestReadingFile, 0);
 }
 
+QString Bytes(qint64 bytes) {
+    QLocale locale = QLocale::c();
+    locale.setNumberOptions({});
+    return QStringLiteral("%1 bytes").arg(locale.toString(bytes));
+}
+
+// Rounded to a tenth of a MiB a file just over the limit would read as the limit itself: close
+// to it, the sizes are given to the byte.
+QString TooLarge(qint64 size) {
+    if (size < 2 * LargestReadingFile)
+        return QStringLiteral("it is %1, larger than a reading can be (at most %2)")
+            .arg(Bytes(size), Bytes(LargestReadingFile));
+    return QStringLiteral("it is %1, far larger than a reading can be (at most %2)")
+        .arg(DataSize(size), Limit());
+}
+
 // Why a file could not be made in `path`'s folder, where that is plainer than the system's words.
 std::optional<QString> FolderProblem(const QString& path) {
     const QFileInfo folder(QFileInfo(path).absolutePath());
@@ -39,8 +55,7 @@ ReadingOrReason LoadReadingFile(const QString& path) {
     if (!info.isFile())
         return QStringLiteral("it is a device or a pipe, not a file");
     if (info.size() > LargestReadingFile)
-        return QStringLiteral("it is %1, far larger than a reading (at most %2)")
-            .arg(DataSize(info.size()), Limit());
+        return TooLarge(info.size());
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

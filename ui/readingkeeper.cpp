@@ -56,12 +56,17 @@ void ReadingKeeper::SaveAs() {
         m_dialogs.chooseWhereToSave(m_page, SuggestedFileName());
     if (!target)
         return;
-    if (const std::optional<QString> problem =
-            WriteFileAtomically(target->path, Contents(target->kind)))
+    // Made whole before the file is touched: what cannot be made leaves the earlier file alone.
+    const BytesOrReason contents = Contents(target->kind);
+    const std::optional<QString> problem =
+        std::holds_alternative<QString>(contents)
+            ? std::get<QString>(contents)
+            : WriteFileAtomically(target->path, std::get<QByteArray>(contents));
+    if (problem)
         Tell(CouldNotSave(QFileInfo(target->path).fileName(), *problem));
 }
 
-QByteArray ReadingKeeper::Contents(KeptFileKind kind) const {
+BytesOrReason ReadingKeeper::Contents(KeptFileKind kind) const {
     switch (kind) {
     case KeptFileKind::Reading:
         return WriteReadingFile(m_page.ShownReading());
@@ -94,7 +99,8 @@ void ReadingKeeper::CopyReading() {
         return;
     const ReadingSheet sheet(m_page.StonesPicture(), *m_box.document());
     auto* data = new QMimeData;
-    data->setHtml(QString::fromUtf8(sheet.WebPage(Title())));
+    if (const BytesOrReason page = sheet.WebPage(Title()); std::holds_alternative<QByteArray>(page))
+        data->setHtml(QString::fromUtf8(std::get<QByteArray>(page)));
     data->setText(ReadingSheet::PlainText(*m_box.document()));
     data->setImageData(m_page.PagePicture());
     QGuiApplication::clipboard()->setMimeData(data);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/keptfilekind.h"
+#include "ui/readingsheet.h"
 
 #include <QObject>
 
@@ -35,7 +36,7 @@ public:
 private:
     QAction* AddAction(const QString& objectName, const QString& text, QKeySequence shortcut,
                        void (ReadingKeeper::*command)());
-    QByteArray Contents(KeptFileKind kind) const;
+    BytesOrReason Contents(KeptFileKind kind) const;
     QString SuggestedFileName() const;
     QString Title() const;
     void Tell(const QString& message) const;

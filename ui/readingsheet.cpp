@@ -1,6 +1,7 @@
 #include "ui/readingsheet.h"
 
 #include <QBuffer>
+#include <QImageWriter>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QTextBlock>
@@ -20,11 +21,15 @@ bool IsRule(const QTextBlock& block) {
 }
 } // namespace
 
-QByteArray PngBytes(const QImage& image) {
+BytesOrReason PngBytes(const QImage& image) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    QImageWriter writer(&buffer, "PNG");
+    // Qt's words for it ("Unknown error" when libpng refuses) would tell the person nothing.
+    if (!writer.write(image))
+        return QStringLiteral(
+            "the picture could not be made into a PNG file, so nothing was saved");
     return bytes;
 }
 
@@ -52,10 +57,16 @@ void ReadingSheet::Print(QPagedPaintDevice& device) const {
     m_document->print(&device);
 }
 
-QByteArray ReadingSheet::Pdf(const QString& title) const {
+BytesOrReason ReadingSheet::Pdf(const QString& title) const {
     QByteArray bytes;
     QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
+    if (!buffer.open(QIODevice::WriteOnly) || !WritePdf(buffer, title))
+        return QStringLiteral("the PDF could not be made, so nothing was saved");
+    return bytes;
+}
+
+bool ReadingSheet::WritePdf(QBuffer& buffer, const QString& title) const {
+    const qint64 start = buffer.pos();
     {
         QPdfWriter writer(&buffer);
         writer.setTitle(title);
@@ -63,18 +74,24 @@ QByteArray ReadingSheet::Pdf(const QString& title) const {
         writer.setPageSize(QPageSize(QPageSize::A4));
         Print(writer);
     }
-    return bytes;
+    // Qt answers neither way: QTextDocument::print paints nothing when its painter cannot begin,
+    // and the PDF engine ends as if all were well when the device refused its bytes. A whole
+    // PDF starts with its header and ends with its end-of-file marker.
+    const QByteArray pdf = buffer.data().mid(start);
+    return pdf.startsWith("%PDF-") && pdf.trimmed().endsWith("%%EOF");
 }
 
-QByteArray ReadingSheet::WebPage(const QString& title) const {
+BytesOrReason ReadingSheet::WebPage(const QString& title) const {
     const std::unique_ptr<QTextDocument> page(m_document->clone());
     page->setMetaInformation(QTextDocument::DocumentTitle, title);
     QString html = page->toHtml();
-    const QImage stones =
-        m_document->resource(QTextDocument::ImageResource, StonesPicture).value<QImage>();
+    const BytesOrReason stones =
+        PngBytes(m_document->resource(QTextDocument::ImageResource, StonesPicture).value<QImage>());
+    if (const QString* reason = std::get_if<QString>(&stones))
+        return *reason;
     html.replace(QStringLiteral("src=\"%1\"").arg(StonesPicture.toString()),
                  QStringLiteral("src=\"data:image/png;base64,%1\"")
-                     .arg(QString::fromLatin1(PngBytes(stones).toBase64())));
+                     .arg(QString::fromLatin1(std::get<QByteArray>(stones).toBase64())));
     return html.toUtf8();
 }
 

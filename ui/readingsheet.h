@@ -4,14 +4,20 @@
 #include <QImage>
 #include <QString>
 #include <memory>
+#include <variant>
 
+class QBuffer;
 class QPagedPaintDevice;
 class QTextDocument;
 
 namespace stavemere {
 
+// A file's bytes, or why they could not be made: a reason in plain words that follows
+// "could not save <file>:".
+using BytesOrReason = std::variant<QByteArray, QString>;
+
 // The picture as a PNG file's bytes.
-QByteArray PngBytes(const QImage& image);
+BytesOrReason PngBytes(const QImage& image);
 
 // A reading as a person keeps it: the stones as they lie in the spread, then the written
 // reading in its own faces and colours. Printing, the PDF and the web page all come from this
@@ -26,9 +32,11 @@ public:
 
     // Lays the sheet out on the device's pages, as many as it takes.
     void Print(QPagedPaintDevice& device) const;
-    QByteArray Pdf(const QString& title) const;
+    BytesOrReason Pdf(const QString& title) const;
+    // Writes the sheet as a PDF into `buffer` from its position; false unless all of it got there.
+    [[nodiscard]] bool WritePdf(QBuffer& buffer, const QString& title) const;
     // One self-contained page: the picture travels inside it.
-    QByteArray WebPage(const QString& title) const;
+    BytesOrReason WebPage(const QString& title) const;
 
     // The written reading as text, a line each paragraph ended by CR LF, a rule as a line of
     // dashes: what the reading says, for a text editor or a message.

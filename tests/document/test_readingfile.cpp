@@ -394,6 +394,7 @@ void ReadingFileTest::loadFails_data() {
 
     QTest::newRow("a folder") << "folder";
     QTest::newRow("no such file") << "missing";
+    QTest::newRow("a file a byte too large") << "just too large";
     QTest::newRow("a file far too large") << "large";
     QTest::newRow("a file that cannot be read") << "unreadable";
     QTest::newRow("a pipe, which nothing writes to") << "pipe";
@@ -410,11 +411,17 @@ void ReadingFileTest::loadFails() {
         reason = QStringLiteral("it is a folder, not a file");
     } else if (what == QLatin1String("missing")) {
         reason = QStringLiteral("there is no such file");
+    } else if (what == QLatin1String("just too large")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(LargestReadingFile + 1));
+        reason = QStringLiteral(
+            "it is 1,048,577 bytes, larger than a reading can be (at most 1,048,576 bytes)");
     } else if (what == QLatin1String("large")) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(file.resize(5 * LargestReadingFile / 2));
-        reason = QStringLiteral("it is 2.5 MiB, far larger than a reading (at most 1 MiB)");
+        reason = QStringLiteral("it is 2.5 MiB, far larger than a reading can be (at most 1 MiB)");
     } else if (what == QLatin1String("pipe")) {
         const QString failure = test::MakePipe(path);
         if (!failure.isEmpty())

@@ -6,8 +6,10 @@
 #include "entrypage.h"
 #include "testprogram.h"
 #include "ui/frmresult.h"
+#include "ui/readingsheet.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -93,6 +95,9 @@ int PdfPages(const QString& path) {
         QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
     return pages.hasMatch() ? pages.captured(1).toInt() : -1;
 }
+
+const QString NoPicture =
+    QStringLiteral("the picture could not be made into a PNG file, so nothing was saved");
 
 QByteArray Contents(const QString& path) {
     QFile file(path);
@@ -307,6 +312,80 @@ private slots:
                      QStringLiteral("Stavemere could not save \u201Creading.stavemere\u201D: ")),
                  qPrintable(program.told.front()));
         QCOMPARE(Contents(blocker), QByteArray("the earlier file"));
+    }
+
+    // A picture that cannot be made is a failed save: one message, and nothing is written over
+    // the file that was there. A page with no area gives no picture to encode.
+    void aPictureThatCannotBeMadeKeepsTheEarlierFile() {
+        TestProgram program;
+        program.Start();
+        frmResult* page = MakeReading(program);
+        const QString path = m_folder->filePath(QStringLiteral("reading.png"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("the earlier file");
+        file.close();
+        page->setFixedSize(0, 0);
+        program.whereToSave = SaveTarget{path, KeptFileKind::Picture};
+        page->findChild<QAction*>(QStringLiteral("actSaveReading"))->trigger();
+        QCOMPARE(program.told,
+                 QStringList{QStringLiteral("Stavemere could not save \u201Creading.png\u201D: %1.")
+                                 .arg(NoPicture)});
+        QCOMPARE(Contents(path), QByteArray("the earlier file"));
+        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files),
+                 QStringList{QStringLiteral("reading.png")});
+    }
+
+    void aPictureThatCannotBeEncodedGivesAReason_data() {
+        QTest::addColumn<QImage>("image");
+        QTest::addColumn<bool>("encodes");
+        QImage ordinary(40, 30, QImage::Format_RGB32);
+        ordinary.fill(Qt::white);
+        // libpng refuses a row longer than a million pixels.
+        QImage tooWide(1'000'001, 1, QImage::Format_RGB32);
+        tooWide.fill(Qt::white);
+        QTest::newRow("an ordinary picture") << ordinary << true;
+        QTest::newRow("no picture at all") << QImage() << false;
+        QTest::newRow("too wide for PNG") << tooWide << false;
+    }
+    void aPictureThatCannotBeEncodedGivesAReason() {
+        QFETCH(QImage, image);
+        QFETCH(bool, encodes);
+        const BytesOrReason png = PngBytes(image);
+        if (encodes) {
+            QVERIFY(std::holds_alternative<QByteArray>(png));
+            QCOMPARE(QImage::fromData(std::get<QByteArray>(png), "PNG"), image);
+        } else {
+            QVERIFY(std::holds_alternative<QString>(png));
+            QCOMPARE(std::get<QString>(png), NoPicture);
+        }
+    }
+
+    // Qt's PDF engine reports no refused write, so the sheet must notice that its PDF did not
+    // arrive whole.
+    void aPdfThatDoesNotArriveWholeIsAFailure_data() {
+        QTest::addColumn<int>("openMode");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("open for writing") << int(QIODevice::WriteOnly) << true;
+        QTest::newRow("not open") << int(QIODevice::NotOpen) << false;
+        QTest::newRow("open only for reading") << int(QIODevice::ReadOnly) << false;
+    }
+    void aPdfThatDoesNotArriveWholeIsAFailure() {
+        QFETCH(int, openMode);
+        QFETCH(bool, whole);
+        QTextDocument reading;
+        reading.setPlainText(QStringLiteral("Algiz, upright"));
+        QImage stones(40, 30, QImage::Format_RGB32);
+        stones.fill(Qt::white);
+        const ReadingSheet sheet(stones, reading);
+        QByteArray bytes("the earlier bytes");
+        QBuffer buffer(&bytes);
+        if (openMode != QIODevice::NotOpen)
+            QVERIFY(buffer.open(QIODevice::OpenMode(openMode)));
+        QCOMPARE(sheet.WritePdf(buffer, QStringLiteral("A reading")), whole);
+        QCOMPARE(bytes.startsWith("%PDF-"), whole);
+        if (!whole)
+            QCOMPARE(bytes, QByteArray("the earlier bytes"));
     }
 
     // A file that holds no reading: one message naming it, and the page that was showing stays.

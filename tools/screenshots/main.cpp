@@ -131,8 +131,12 @@ public:
         dialog.close();
 
         const QString title = ReadingTitle(result->ShownReading());
-        WriteFile(QStringLiteral("reading-cross.pdf"),
-                  ReadingSheet(result->StonesPicture(), *box->document()).Pdf(title));
+        const BytesOrReason pdf =
+            ReadingSheet(result->StonesPicture(), *box->document()).Pdf(title);
+        if (const QString* reason = std::get_if<QString>(&pdf))
+            std::fprintf(stderr, "reading-cross.pdf: %s\n", qPrintable(*reason));
+        else
+            WriteFile(QStringLiteral("reading-cross.pdf"), std::get<QByteArray>(pdf));
         const QString kept = m_folder.filePath(QStringLiteral("reading-cross.stavemere"));
         WriteFile(kept, WriteReadingFile(result->ShownReading()));
         Frame().Action(QStringLiteral("mnuRestart"))->trigger();
