@@ -134,7 +134,7 @@ public:
         WriteFile(QStringLiteral("reading-cross.pdf"),
                   ReadingSheet(result->StonesPicture(), *box->document()).Pdf(title));
         const QString kept = m_folder.filePath(QStringLiteral("reading-cross.stavemere"));
-        WriteFile(kept, WriteReadingFile(result->ShownReading()));
+        WriteFile(kept, WriteReadingFile(KeptReading{result->ShownReading(), {}}));
         Frame().Action(QStringLiteral("mnuRestart"))->trigger();
         TestProgram::Settle();
         if (const auto problem = Frame().OpenReadingFile(kept))
