@@ -47,8 +47,12 @@ QString PartPath(const QDir& folder) {
 } // namespace
 
 QString DefaultJournalFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
-           QStringLiteral("/Stavemere");
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // Qt finds no documents folder on a system that names none; the home folder then stands in,
+    // as the root of the file system must not.
+    if (documents.isEmpty())
+        documents = QDir::homePath();
+    return documents + QStringLiteral("/Stavemere");
 }
 
 KeptInJournalOrReason KeepInJournal(const QString& folder, const KeptReading& kept) {
