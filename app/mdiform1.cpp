@@ -122,10 +122,10 @@ void MDIForm1::OpenDroppedReading(const QString& path) {
 }
 
 std::optional<QString> MDIForm1::OpenReadingFile(const QString& path) {
-    ReadingOrReason read = LoadReadingFile(path);
+    KeptReadingOrReason read = LoadReadingFile(path);
     if (const QString* reason = std::get_if<QString>(&read))
         return CouldNotOpen(QFileInfo(path).fileName(), *reason);
-    m_wizard.ShowKeptReading(std::get<Reading>(read));
+    m_wizard.ShowKeptReading(std::get<KeptReading>(read).reading);
     return std::nullopt;
 }
 

@@ -1,5 +1,4 @@
 #include "document/journalexport.h"
-#include "document/journaltext.h"
 #include "document/readingfile.h"
 
 #include <QJsonArray>
@@ -8,25 +7,10 @@
 
 namespace stavemere {
 
-namespace {
-
-QJsonObject ReadingObject(const KeptReading& kept) {
-    QJsonArray notes;
-    for (const Note& note : kept.notes)
-        notes.append(QJsonObject{{QLatin1StringView("text"), FromU16(note.text)},
-                                 {QLatin1StringView("writtenAt"), IsoUtc(note.writtenAt)}});
-    QJsonObject object = ReadingFileObject(kept.reading);
-    object.insert(QLatin1StringView("castBy"), CastByName(kept.reading.castBy));
-    object.insert(QLatin1StringView("notes"), notes);
-    return object;
-}
-
-} // namespace
-
 QByteArray JournalJson(std::span<const KeptReading> readings) {
     QJsonArray array;
     for (const KeptReading& kept : readings)
-        array.append(ReadingObject(kept));
+        array.append(ReadingFileObject(kept)); // each reading as its own file holds it
     const QJsonObject root{{QLatin1StringView("format"), QLatin1StringView(JournalFileKind)},
                            {QLatin1StringView("version"), JournalFileVersion},
                            {QLatin1StringView("readings"), array}};

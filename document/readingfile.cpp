@@ -32,7 +32,15 @@ constexpr QLatin1StringView Rune("rune");
 constexpr QLatin1StringView Facing("facing");
 constexpr QLatin1StringView CastAt("castAt");
 constexpr QLatin1StringView ProgramVersion("programVersion");
+constexpr QLatin1StringView CastBy("castBy");
+constexpr QLatin1StringView Notes("notes");
+constexpr QLatin1StringView Text("text");
+constexpr QLatin1StringView WrittenAt("writtenAt");
 } // namespace field
+
+// castBy's values; a file without the field was cast by the program.
+constexpr QLatin1StringView CastByHand("hand");
+constexpr QLatin1StringView CastByProgram("program");
 
 // A quoted piece of the file inside a message: short, and with nothing in it that would
 // disturb the line it is shown on.
@@ -201,7 +209,7 @@ bool EndsEarly(const QByteArray& bytes, const QJsonParseError& error) {
 // then says what it is.
 class ReadingFileParser {
 public:
-    ReadingOrReason Parse(const QJsonObject& root);
+    KeptReadingOrReason Parse(const QJsonObject& root);
 
 private:
     bool Fail(const QString& reason) {
@@ -214,6 +222,9 @@ private:
     bool ReadText(const QJsonObject& object, QLatin1StringView name, QString& text);
     bool ReadStones(const QJsonArray& stones, SpreadType spread, std::vector<Stone>& read);
     bool ReadStone(const QJsonValue& value, const QString& where, SpreadType spread, Stone& stone);
+    bool ReadCastBy(const QJsonObject& root, CastBy& castBy);
+    bool ReadNotes(const QJsonObject& root, std::vector<Note>& notes);
+    bool ReadNote(const QJsonValue& value, const QString& where, Note& note);
 
     QString m_reason;
 };
@@ -350,7 +361,59 @@ bool ReadingFileParser::ReadStones(const QJsonArray& stones, SpreadType spread,
     return true;
 }
 
-ReadingOrReason ReadingFileParser::Parse(const QJsonObject& root) {
+bool ReadingFileParser::ReadCastBy(const QJsonObject& root, CastBy& castBy) {
+    if (!root.contains(field::CastBy))
+        return true;
+    QJsonValue value;
+    if (!ReadField(root, field::CastBy, QJsonValue::String, value))
+        return false;
+    const QString name = value.toString();
+    if (name == CastByHand)
+        castBy = CastBy::Hand;
+    else if (name != CastByProgram)
+        return Fail(QStringLiteral("%1 should be %2 or %3, but it is %4")
+                        .arg(Quoted(field::CastBy), Quoted(CastByHand), Quoted(CastByProgram),
+                             Quoted(name)));
+    return true;
+}
+
+bool ReadingFileParser::ReadNote(const QJsonValue& value, const QString& where, Note& note) {
+    if (!value.isObject())
+        return Fail(QStringLiteral("%1 should be a group of fields, but it is %2")
+                        .arg(where, Describe(value)));
+    const QJsonObject object = value.toObject();
+    QJsonValue text, writtenAt;
+    if (!ReadField(object, field::Text, QJsonValue::String, text, where) ||
+        !ReadField(object, field::WrittenAt, QJsonValue::String, writtenAt, where))
+        return false;
+    // Any time at all: a person may write down today what a reading told them years ago, or
+    // date a note before the cast it belongs to.
+    const std::optional<std::chrono::sys_seconds> time = ParseIsoUtc(writtenAt.toString());
+    if (!time)
+        return Fail(QStringLiteral("%1's time %2 is not a date and time like 2026-12-14T10:30:00Z")
+                        .arg(where, Quoted(writtenAt.toString())));
+    note = {*time, ToU16(text.toString())};
+    return true;
+}
+
+// Optional: a reading with no notes leaves the field out.
+bool ReadingFileParser::ReadNotes(const QJsonObject& root, std::vector<Note>& notes) {
+    if (!root.contains(field::Notes))
+        return true;
+    QJsonValue value;
+    if (!ReadField(root, field::Notes, QJsonValue::Array, value))
+        return false;
+    const QJsonArray list = value.toArray();
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        Note note;
+        if (!ReadNote(list[i], QStringLiteral("note %1").arg(i + 1), note))
+            return false;
+        notes.push_back(std::move(note));
+    }
+    return true;
+}
+
+KeptReadingOrReason ReadingFileParser::Parse(const QJsonObject& root) {
     if (!CheckKindAndVersion(root))
         return m_reason;
 
@@ -377,7 +440,10 @@ ReadingOrReason ReadingFileParser::Parse(const QJsonObject& root) {
 
     QJsonValue stones;
     if (!ReadField(root, field::Stones, QJsonValue::Array, stones) ||
-        !ReadStones(stones.toArray(), *spread, reading.stones))
+        !ReadStones(stones.toArray(), *spread, reading.stones) || !ReadCastBy(root, reading.castBy))
+        return m_reason;
+    std::vector<Note> notes;
+    if (!ReadNotes(root, notes))
         return m_reason;
 
     reading.userName = ToU16(name);
@@ -387,7 +453,7 @@ ReadingOrReason ReadingFileParser::Parse(const QJsonObject& root) {
     reading.spread = *spread;
     reading.castAt = *castTime;
     reading.programVersion = programVersion.toStdString();
-    return reading;
+    return KeptReading{std::move(reading), std::move(notes)};
 }
 
 QString CutShort() {
@@ -396,14 +462,15 @@ QString CutShort() {
 
 } // namespace
 
-QJsonObject ReadingFileObject(const Reading& reading) {
+QJsonObject ReadingFileObject(const KeptReading& kept) {
+    const Reading& reading = kept.reading;
     QJsonArray stones;
     for (const Stone& stone : reading.stones) {
         stones.append(QJsonObject{{field::Slot, stone.slot},
                                   {field::Rune, RuneName(stone.rune)},
                                   {field::Facing, FacingName(stone.facing)}});
     }
-    return {
+    QJsonObject root{
         {field::Format, QLatin1StringView(ReadingFileKind)},
         {field::Version, ReadingFileVersion},
         {field::Name, FromU16(reading.userName)},
@@ -415,13 +482,25 @@ QJsonObject ReadingFileObject(const Reading& reading) {
         {field::CastAt, IsoUtc(reading.castAt)},
         {field::ProgramVersion, QString::fromStdString(reading.programVersion)},
     };
+    // Left out when they say nothing, so that such a reading's file is the one the first version
+    // of the program wrote.
+    if (reading.castBy == CastBy::Hand)
+        root.insert(field::CastBy, CastByHand);
+    if (!kept.notes.empty()) {
+        QJsonArray notes;
+        for (const Note& note : kept.notes)
+            notes.append(QJsonObject{{field::Text, FromU16(note.text)},
+                                     {field::WrittenAt, IsoUtc(note.writtenAt)}});
+        root.insert(field::Notes, notes);
+    }
+    return root;
 }
 
-QByteArray WriteReadingFile(const Reading& reading) {
-    return QJsonDocument(ReadingFileObject(reading)).toJson(QJsonDocument::Indented);
+QByteArray WriteReadingFile(const KeptReading& kept) {
+    return QJsonDocument(ReadingFileObject(kept)).toJson(QJsonDocument::Indented);
 }
 
-ReadingOrReason ReadReadingFile(const QByteArray& bytes) {
+KeptReadingOrReason ReadReadingFile(const QByteArray& bytes) {
     if (bytes.trimmed().isEmpty())
         return QStringLiteral("the file is empty");
     if (!IsUtf8(bytes)) {

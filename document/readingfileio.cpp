@@ -45,7 +45,7 @@ std::optional<QString> FolderProblem(const QString& path) {
 
 } // namespace
 
-ReadingOrReason LoadReadingFile(const QString& path) {
+std::variant<QByteArray, QString> LoadReadingFileBytes(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists())
         return QStringLiteral("there is no such file");
@@ -67,10 +67,27 @@ ReadingOrReason LoadReadingFile(const QString& path) {
         return QStringLiteral("it cannot be read (%1)").arg(file.errorString());
     if (bytes.size() > LargestReadingFile)
         return QStringLiteral("it is larger than a reading (at most %1)").arg(Limit());
-    return ReadReadingFile(bytes);
+    return bytes;
 }
 
-std::optional<QString> WriteFileAtomically(const QString& path, const QByteArray& bytes) {
+KeptReadingOrReason LoadReadingFile(const QString& path) {
+    std::variant<QByteArray, QString> bytes = LoadReadingFileBytes(path);
+    if (QString* reason = std::get_if<QString>(&bytes))
+        return std::move(*reason);
+    return ReadReadingFile(std::get<QByteArray>(bytes));
+}
+
+std::variant<QByteArray, QString> ReadingFileWithinLimit(const KeptReading& kept) {
+    QByteArray bytes = WriteReadingFile(kept);
+    if (bytes.size() > LargestReadingFile)
+        return QStringLiteral("with its notes it would be %1, larger than a reading may be (at "
+                              "most %2)")
+            .arg(DataSize(bytes.size()), Limit());
+    return bytes;
+}
+
+std::optional<QString> WriteFileAtomically(const QString& path, const QByteArray& bytes,
+                                           const LastCheck& lastCheck) {
     if (QFileInfo(path).isDir())
         return QStringLiteral("there is a folder of that name");
     if (const std::optional<QString> problem = FolderProblem(path))
@@ -89,14 +106,23 @@ std::optional<QString> WriteFileAtomically(const QString& path, const QByteArray
         }
         written += count;
     }
+    if (lastCheck) {
+        if (std::optional<QString> reason = lastCheck()) {
+            file.cancelWriting();
+            return reason;
+        }
+    }
     if (!file.commit())
         return QStringLiteral("writing it failed (%1), so nothing was saved")
             .arg(file.errorString());
     return std::nullopt;
 }
 
-std::optional<QString> SaveReadingFile(const QString& path, const Reading& reading) {
-    return WriteFileAtomically(path, WriteReadingFile(reading));
+std::optional<QString> SaveReadingFile(const QString& path, const KeptReading& kept) {
+    const std::variant<QByteArray, QString> bytes = ReadingFileWithinLimit(kept);
+    if (const QString* reason = std::get_if<QString>(&bytes))
+        return *reason;
+    return WriteFileAtomically(path, std::get<QByteArray>(bytes));
 }
 
 } // namespace stavemere

@@ -14,16 +14,16 @@ using namespace stavemere;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes =
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const ReadingOrReason read = ReadReadingFile(bytes);
+    const KeptReadingOrReason read = ReadReadingFile(bytes);
     if (const QString* reason = std::get_if<QString>(&read)) {
         if (reason->isEmpty() || reason->contains(u'\n') || reason->contains(u'\r'))
             std::abort();
         return 0;
     }
-    const Reading& reading = std::get<Reading>(read);
-    const ReadingOrReason again = ReadReadingFile(WriteReadingFile(reading));
-    const Reading* reread = std::get_if<Reading>(&again);
-    if (reread == nullptr || !(*reread == reading))
+    const KeptReading& kept = std::get<KeptReading>(read);
+    const KeptReadingOrReason again = ReadReadingFile(WriteReadingFile(kept));
+    const KeptReading* reread = std::get_if<KeptReading>(&again);
+    if (reread == nullptr || !(*reread == kept))
         std::abort();
     return 0;
 }

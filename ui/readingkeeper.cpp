@@ -69,7 +69,7 @@ void ReadingKeeper::SaveAs() {
 BytesOrReason ReadingKeeper::Contents(KeptFileKind kind) const {
     switch (kind) {
     case KeptFileKind::Reading:
-        return WriteReadingFile(m_page.ShownReading());
+        return WriteReadingFile(KeptReading{m_page.ShownReading(), {}});
     case KeptFileKind::Pdf:
         return ReadingSheet(m_page.StonesPicture(), *m_box.document()).Pdf(Title());
     case KeptFileKind::WebPage:

@@ -258,7 +258,7 @@ void JournalExportTest::markdownEscapesHostileText() {
     }
 }
 
-// Each reading comes back through the reading file's own reader; castBy and the notes beside.
+// Each reading comes back whole, notes and all, through the reading file's own reader.
 void JournalExportTest::jsonReadsBack() {
     const std::vector<KeptReading> journal = Journal();
     QJsonParseError error;
@@ -270,24 +270,10 @@ void JournalExportTest::jsonReadsBack() {
     const QJsonArray readings = root.value(QLatin1String("readings")).toArray();
     QCOMPARE(readings.size(), qsizetype(journal.size()));
     for (qsizetype i = 0; i < readings.size(); ++i) {
-        const QJsonObject object = readings[i].toObject();
-        const KeptReading& kept = journal[static_cast<std::size_t>(i)];
-        const ReadingOrReason read = ReadReadingFile(QJsonDocument(object).toJson());
-        QVERIFY(std::holds_alternative<Reading>(read));
-        Reading expected = kept.reading;
-        expected.castBy = CastBy::Program; // the reading file does not hold it yet
-        QCOMPARE(std::get<Reading>(read), expected);
-        QCOMPARE(object.value(QLatin1String("castBy")).toString(),
-                 kept.reading.castBy == CastBy::Hand ? QStringLiteral("Hand")
-                                                     : QStringLiteral("Program"));
-        const QJsonArray notes = object.value(QLatin1String("notes")).toArray();
-        QCOMPARE(notes.size(), qsizetype(kept.notes.size()));
-        for (qsizetype n = 0; n < notes.size(); ++n) {
-            const Note& note = kept.notes[static_cast<std::size_t>(n)];
-            const QJsonObject written = notes[n].toObject();
-            QCOMPARE(U16(written.value(QLatin1String("text")).toString()), note.text);
-            QCOMPARE(written.value(QLatin1String("writtenAt")).toString(), IsoUtc(note.writtenAt));
-        }
+        const KeptReadingOrReason read =
+            ReadReadingFile(QJsonDocument(readings[i].toObject()).toJson());
+        QVERIFY(std::holds_alternative<KeptReading>(read));
+        QCOMPARE(std::get<KeptReading>(read), journal[static_cast<std::size_t>(i)]);
     }
     QCOMPARE(IsoUtc(NoteTime + 24h), QStringLiteral("2026-12-16T08:00:00Z"));
 }

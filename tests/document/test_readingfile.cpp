@@ -17,7 +17,7 @@
 using namespace stavemere;
 using namespace std::chrono_literals;
 
-Q_DECLARE_METATYPE(stavemere::Reading)
+Q_DECLARE_METATYPE(stavemere::KeptReading)
 
 namespace {
 
@@ -87,7 +87,25 @@ QString EveryCodeUnit() {
     return text + QChar(0xD83D) + QChar(0xDC4D);
 }
 
-QString Describe(const ReadingOrReason& result) {
+KeptReading Kept(Reading reading, std::vector<Note> notes = {}) {
+    return {std::move(reading), std::move(notes)};
+}
+
+std::chrono::sys_seconds At(std::chrono::year_month_day day, std::chrono::minutes time) {
+    return std::chrono::sys_days{day} + time;
+}
+
+// The reading of good-with-notes.stavemere: one note dated the evening before the cast (a
+// person may write a note from memory, dated when it happened), one with escapes and letters
+// outside ASCII.
+KeptReading CrossWithNotes(const Reading& cross) {
+    return Kept(
+        cross,
+        {{At(2026y / 12 / 13, 21h + 15min), u"Written down the evening before, from memory."},
+         {At(2026y / 12 / 20, 18h + 5min), u"It rained.\nRegnet kom, \"som sagt\" \u2014 \u16A0"}});
+}
+
+QString Describe(const KeptReadingOrReason& result) {
     if (const QString* reason = std::get_if<QString>(&result))
         return QStringLiteral("refused: ") + *reason;
     return QStringLiteral("read a reading");
@@ -107,13 +125,23 @@ void CompareReadings(const Reading& actual, const Reading& expected) {
     }
     QCOMPARE(actual.castAt.time_since_epoch().count(), expected.castAt.time_since_epoch().count());
     QCOMPARE(actual.programVersion, expected.programVersion);
+    QCOMPARE(actual.castBy, expected.castBy);
     QVERIFY(actual == expected);
 }
 
-void VerifyReads(const ReadingOrReason& result, const Reading& expected) {
-    const Reading* reading = std::get_if<Reading>(&result);
-    QVERIFY2(reading != nullptr, qPrintable(Describe(result)));
-    CompareReadings(*reading, expected);
+void VerifyReads(const KeptReadingOrReason& result, const KeptReading& expected) {
+    const KeptReading* kept = std::get_if<KeptReading>(&result);
+    QVERIFY2(kept != nullptr, qPrintable(Describe(result)));
+    CompareReadings(kept->reading, expected.reading);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(kept->notes.size(), expected.notes.size());
+    for (std::size_t i = 0; i < expected.notes.size(); ++i) {
+        QCOMPARE(Text(kept->notes[i].text), Text(expected.notes[i].text));
+        QCOMPARE(kept->notes[i].writtenAt.time_since_epoch().count(),
+                 expected.notes[i].writtenAt.time_since_epoch().count());
+    }
+    QVERIFY(*kept == expected);
 }
 
 // The folder's entries, to see that a failed save left nothing behind.
@@ -203,13 +231,24 @@ const struct BadFile {
     {"date-in-words", "its cast time \u201C14 December 2026\u201D is not a date and time like "
                       "2026-12-14T10:30:00Z"},
     {"date-as-number", "\u201CcastAt\u201D should be text, but it is a number"},
+    {"cast-by-robot", "\u201CcastBy\u201D should be \u201Chand\u201D or \u201Cprogram\u201D, but "
+                      "it is \u201Crobot\u201D"},
+    {"notes-as-text", "\u201Cnotes\u201D should be a list, but it is text"},
+    {"note-as-text", "note 1 should be a group of fields, but it is text"},
+    {"note-text-as-number", "note 2's \u201Ctext\u201D should be text, but it is a number"},
+    {"note-without-time", "note 1 has no \u201CwrittenAt\u201D"},
+    {"note-time-in-words", "note 1's time \u201C20 December 2026\u201D is not a date and time "
+                           "like 2026-12-14T10:30:00Z"},
+    // As in the reading's own texts: escaped, a line break is kept; raw, it is refused.
+    {"note-raw-line-break",
+     "it is not a Stavemere reading (it holds a raw control character, byte 182 of the file)"},
 };
 
 // Each good file kept in files/, and the reading it holds.
 struct GoodFile {
     const char* row;
     const char* file;
-    Reading reading;
+    KeptReading kept;
 };
 
 std::vector<GoodFile> GoodFiles() {
@@ -230,14 +269,22 @@ std::vector<GoodFile> GoodFiles() {
         QStringLiteral("14/12/1990"),
         QChar(0xDC00) + QStringLiteral("? & &amp; <img src=x> \"q\" \\ \u2028 \U0001F44D"));
 
+    Reading byHand = CrossReading();
+    byHand.castBy = CastBy::Hand;
+
     return {
-        {"cross", "good-cross.stavemere", CrossReading()},
-        {"single, empty texts", "good-single-gold.stavemere", single},
-        {"stones listed out of slot order", "good-stones-in-any-order.stavemere", norn},
-        {"hostile texts", "good-hostile-texts.stavemere", hostile},
-        {"a field this version does not know", "good-with-a-later-field.stavemere", CrossReading()},
+        {"cross", "good-cross.stavemere", Kept(CrossReading())},
+        {"single, empty texts", "good-single-gold.stavemere", Kept(single)},
+        {"stones listed out of slot order", "good-stones-in-any-order.stavemere", Kept(norn)},
+        {"hostile texts", "good-hostile-texts.stavemere", Kept(hostile)},
+        {"a field this version does not know", "good-with-a-later-field.stavemere",
+         Kept(CrossReading())},
         {"as an editor on Windows saves it: a byte order mark and CR LF",
-         "good-with-a-byte-order-mark.stavemere", CrossReading()},
+         "good-with-a-byte-order-mark.stavemere", Kept(CrossReading())},
+        {"notes", "good-with-notes.stavemere", CrossWithNotes(CrossReading())},
+        {"cast by hand", "good-cast-by-hand.stavemere", Kept(byHand)},
+        {"cast by the program and no notes, both said aloud",
+         "good-cast-by-program-said-aloud.stavemere", Kept(CrossReading())},
     };
 }
 
@@ -249,6 +296,7 @@ class ReadingFileTest : public QObject {
 private slots:
     void roundTrip_data();
     void roundTrip();
+    void writesTheDocumentedForm_data();
     void writesTheDocumentedForm();
     void goodFiles_data();
     void goodFiles();
@@ -263,17 +311,19 @@ private slots:
     void pathsOfAnyKind();
     void saveFailsHarmingNothing_data();
     void saveFailsHarmingNothing();
+    void saveStoppedBeforeReplacing_data();
+    void saveStoppedBeforeReplacing();
 };
 
 void ReadingFileTest::roundTrip_data() {
-    QTest::addColumn<Reading>("reading");
+    QTest::addColumn<KeptReading>("kept");
 
     const char* const stoneTypes[] = {"Gold", "Ice", "Jade", "Spirit", "Stone"};
     const char* const spreadNames[] = {"Cross", "Diamond", "Fork", "Norn", "Single"};
     for (StoneType stoneType = 0; stoneType < StoneTypeCount; ++stoneType) {
         for (SpreadType spread = 0; spread < SpreadCount; ++spread) {
             QTest::addRow("%s %s", stoneTypes[stoneType], spreadNames[spread])
-                << SampleReading(stoneType, spread);
+                << Kept(SampleReading(stoneType, spread));
         }
     }
 
@@ -295,48 +345,75 @@ void ReadingFileTest::roundTrip_data() {
         {"spaces at the ends", QStringLiteral("  Ada \u00A0")},
         {"every code unit", EveryCodeUnit()},
     };
-    for (const auto& text : texts)
-        QTest::addRow("texts: %s", text.name) << WithTexts(cross, text.text, text.text, text.text);
+    const auto when = At(2026y / 12 / 15, 8h);
+    for (const auto& text : texts) {
+        QTest::addRow("texts: %s", text.name)
+            << Kept(WithTexts(cross, text.text, text.text, text.text),
+                    {{when, U16(text.text)}, {when, U16(QStringLiteral("and ") + text.text)}});
+    }
 
     Reading earliest = cross;
     earliest.castAt = std::chrono::sys_days{0y / 1 / 1};
-    QTest::newRow("cast in the year 0000") << earliest;
+    QTest::newRow("cast in the year 0000") << Kept(earliest);
     Reading latest = cross;
     latest.castAt = std::chrono::sys_days{9999y / 12 / 31} + 23h + 59min + 59s;
-    QTest::newRow("cast at the end of 9999") << latest;
+    QTest::newRow("cast at the end of 9999") << Kept(latest);
     Reading leapDay = cross;
     leapDay.castAt = std::chrono::sys_days{2024y / 2 / 29};
-    QTest::newRow("cast on a leap day") << leapDay;
+    QTest::newRow("cast on a leap day") << Kept(leapDay);
     Reading otherVersion = cross;
     otherVersion.programVersion = "2.0-beta \xC3\xA9";
-    QTest::newRow("program version with a letter outside ASCII") << otherVersion;
+    QTest::newRow("program version with a letter outside ASCII") << Kept(otherVersion);
+    Reading byHand = cross;
+    byHand.castBy = CastBy::Hand;
+    QTest::newRow("cast by hand") << Kept(byHand);
+    QTest::newRow("notes at the ends of time, out of order, empty")
+        << Kept(cross, {{At(9999y / 12 / 31, 23h + 59min), u"last"},
+                        {std::chrono::sys_days{0y / 1 / 1}, u"first"},
+                        {At(2026y / 12 / 14, 10h), u""}});
 }
 
 void ReadingFileTest::roundTrip() {
-    QFETCH(Reading, reading);
-    const QByteArray bytes = WriteReadingFile(reading);
-    VerifyReads(ReadReadingFile(bytes), reading);
+    QFETCH(KeptReading, kept);
+    const QByteArray bytes = WriteReadingFile(kept);
+    VerifyReads(ReadReadingFile(bytes), kept);
 }
 
-// The names a person reads, the cast time in UTC, and nothing else: pinned byte for byte, so
+void ReadingFileTest::writesTheDocumentedForm_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<KeptReading>("kept");
+
+    Reading byHand = CrossReading();
+    byHand.castBy = CastBy::Hand;
+    // The first: a reading cast by the program, with no notes, is written as the first version
+    // of the format had it, which an earlier Stavemere reads.
+    QTest::newRow("cast by the program, no notes")
+        << "good-cross.stavemere" << Kept(CrossReading());
+    QTest::newRow("notes") << "good-with-notes.stavemere" << CrossWithNotes(CrossReading());
+    QTest::newRow("cast by hand") << "good-cast-by-hand.stavemere" << Kept(byHand);
+}
+
+// The names a person reads, the times in UTC, and nothing else: pinned byte for byte, so
 // that a change to the writer shows here and in the format's description together.
 void ReadingFileTest::writesTheDocumentedForm() {
-    QCOMPARE(QString::fromUtf8(WriteReadingFile(CrossReading())),
-             QString::fromUtf8(FileBytes(FilesFolder + QStringLiteral("good-cross.stavemere"))));
+    QFETCH(QString, file);
+    QFETCH(KeptReading, kept);
+    QCOMPARE(QString::fromUtf8(WriteReadingFile(kept)),
+             QString::fromUtf8(FileBytes(FilesFolder + file)));
 }
 
 void ReadingFileTest::goodFiles_data() {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<Reading>("reading");
+    QTest::addColumn<KeptReading>("kept");
 
     for (const GoodFile& row : GoodFiles())
-        QTest::newRow(row.row) << QString::fromLatin1(row.file) << row.reading;
+        QTest::newRow(row.row) << QString::fromLatin1(row.file) << row.kept;
 }
 
 void ReadingFileTest::goodFiles() {
     QFETCH(QString, file);
-    QFETCH(Reading, reading);
-    VerifyReads(ReadReadingFile(FileBytes(FilesFolder + file)), reading);
+    QFETCH(KeptReading, kept);
+    VerifyReads(ReadReadingFile(FileBytes(FilesFolder + file)), kept);
 }
 
 void ReadingFileTest::badFiles_data() {
@@ -352,7 +429,7 @@ void ReadingFileTest::badFiles_data() {
 void ReadingFileTest::badFiles() {
     QFETCH(QString, file);
     QFETCH(QString, reason);
-    const ReadingOrReason result = ReadReadingFile(FileBytes(FilesFolder + file));
+    const KeptReadingOrReason result = ReadReadingFile(FileBytes(FilesFolder + file));
     QCOMPARE(Describe(result), QStringLiteral("refused: ") + reason);
 }
 
@@ -373,6 +450,7 @@ void ReadingFileTest::cutShortAnywhere_data() {
 
     QTest::newRow("plain texts") << "good-cross.stavemere";
     QTest::newRow("escapes and characters of several bytes") << "good-hostile-texts.stavemere";
+    QTest::newRow("notes") << "good-with-notes.stavemere";
 }
 
 // Wherever a save is cut off, in an escape or inside a character too, the file reads as cut
@@ -381,7 +459,7 @@ void ReadingFileTest::cutShortAnywhere() {
     QFETCH(QString, file);
     const QByteArray whole = FileBytes(FilesFolder + file).trimmed();
     for (qsizetype length = 1; length < whole.size(); ++length) {
-        const ReadingOrReason result = ReadReadingFile(whole.left(length));
+        const KeptReadingOrReason result = ReadReadingFile(whole.left(length));
         QVERIFY2(
             Describe(result) ==
                 QStringLiteral("refused: the file is cut short: it ends before the reading does"),
@@ -433,7 +511,7 @@ void ReadingFileTest::loadFails() {
             QSKIP("this system offers no file that fails as it is read");
         reason = test::UnreadableFileReason();
     }
-    const ReadingOrReason result = LoadReadingFile(path);
+    const KeptReadingOrReason result = LoadReadingFile(path);
     QCOMPARE(Describe(result), QStringLiteral("refused: ") + reason);
 }
 
@@ -454,11 +532,11 @@ void ReadingFileTest::pathsOfAnyKind() {
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(name);
     QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-    const Reading reading = CrossReading();
+    const KeptReading kept = CrossWithNotes(CrossReading());
 
-    const std::optional<QString> saveFailure = SaveReadingFile(path, reading);
+    const std::optional<QString> saveFailure = SaveReadingFile(path, kept);
     QVERIFY2(!saveFailure, qPrintable(saveFailure.value_or(QString())));
-    VerifyReads(LoadReadingFile(path), reading);
+    VerifyReads(LoadReadingFile(path), kept);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(Entries(QFileInfo(path).absolutePath()), QStringList{QFileInfo(path).fileName()});
@@ -501,12 +579,56 @@ void ReadingFileTest::saveFailsHarmingNothing() {
         QSKIP(qPrintable(place.skipReason()));
     const QStringList before = Entries(folder.path());
 
-    const std::optional<QString> failure = SaveReadingFile(place.target(), CrossReading());
+    const std::optional<QString> failure = SaveReadingFile(place.target(), Kept(CrossReading()));
     QVERIFY(failure.has_value());
     QCOMPARE(*failure, reason.contains(u"%1") ? reason.arg(place.detail()) : reason);
     place.remove();
     QCOMPARE(Entries(folder.path()), before);
     QCOMPARE(FileBytes(existing), earlier);
+}
+
+void ReadingFileTest::saveStoppedBeforeReplacing_data() {
+    QTest::addColumn<bool>("hugeNotes");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("the last check finds the file changed")
+        << false << "it changed on disk since it was read";
+    QTest::newRow("notes too long to read back")
+        << true
+        << "with its notes it would be 1.5 MiB, larger than a reading may be (at most 1 MiB)";
+}
+
+// Stopped once the new bytes are written and before they replace the file, or before a byte is
+// written: the file keeps every byte and nothing is left beside it.
+void ReadingFileTest::saveStoppedBeforeReplacing() {
+    QFETCH(bool, hugeNotes);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("kept.stavemere"));
+    const QByteArray earlier = WriteReadingFile(Kept(CrossReading()));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(earlier), earlier.size());
+    }
+
+    bool checked = false;
+    std::optional<QString> failure;
+    if (hugeNotes) {
+        const std::u16string text(3 * LargestReadingFile / 2, u'x');
+        failure = SaveReadingFile(path, Kept(CrossReading(), {{At(2026y / 12 / 15, 8h), text}}));
+    } else {
+        failure = WriteFileAtomically(path, WriteReadingFile(CrossWithNotes(CrossReading())),
+                                      [&checked, &reason]() -> std::optional<QString> {
+                                          checked = true;
+                                          return reason;
+                                      });
+        QVERIFY(checked);
+    }
+    QCOMPARE(failure.value_or(QStringLiteral("saved")), reason);
+    QCOMPARE(Entries(folder.path()), QStringList{QStringLiteral("kept.stavemere")});
+    QCOMPARE(FileBytes(path), earlier);
 }
 
 QTEST_GUILESS_MAIN(ReadingFileTest)

@@ -138,7 +138,7 @@ public:
         else
             WriteFile(QStringLiteral("reading-cross.pdf"), std::get<QByteArray>(pdf));
         const QString kept = m_folder.filePath(QStringLiteral("reading-cross.stavemere"));
-        WriteFile(kept, WriteReadingFile(result->ShownReading()));
+        WriteFile(kept, WriteReadingFile(KeptReading{result->ShownReading(), {}}));
         Frame().Action(QStringLiteral("mnuRestart"))->trigger();
         TestProgram::Settle();
         if (const auto problem = Frame().OpenReadingFile(kept))
