@@ -8,6 +8,7 @@
 #include "ui/pages.h"
 
 #include <QApplication>
+#include <QDir>
 #include <cstdio>
 #include <vector>
 
@@ -48,6 +49,11 @@ int main(int argc, char* argv[]) {
     program.Start();
     if (commandLine.openReferencePage)
         program.Frame().Context().wizard.ViewAll();
+    if (commandLine.openJournal) {
+        program.Frame().OpenJournal(commandLine.journalFolder.isEmpty()
+                                        ? program.Frame().JournalFolder()
+                                        : QDir(commandLine.journalFolder).absolutePath());
+    }
     // A file that holds no reading is said in one line; the program goes on from its first page.
     if (!commandLine.readingFile.isEmpty()) {
         if (const auto problem = program.Frame().OpenReadingFile(commandLine.readingFile))

@@ -58,14 +58,19 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     const QCommandLineOption runes(
         QStringLiteral("runes"),
         QStringLiteral("Starts with the reference page of all runes open, beside the first page."));
+    const QCommandLineOption journal(
+        QStringLiteral("journal"),
+        QStringLiteral("Starts with the journal page open: on DIR if one is named in place of "
+                       "FILE, else on the Stavemere folder in your documents."));
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
         QStringLiteral(
             "A reading kept with Save Reading As (.stavemere), opened on the result page."),
-        QStringLiteral("[FILE]"));
+        QStringLiteral("[FILE | --journal [DIR]]"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(runes);
+    parser.addOption(journal);
     for (const ToolkitOption& option : ToolkitOptions) {
         parser.addOption(QCommandLineOption(
             QString::fromLatin1(option.name), QString::fromLatin1(option.description),
@@ -93,8 +98,9 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
         result.exitCode = 0;
     }
     result.openReferencePage = !result.exitCode && parser.isSet(runes);
+    result.openJournal = !result.exitCode && parser.isSet(journal);
     if (!result.exitCode && !files.isEmpty())
-        result.readingFile = files.front();
+        (result.openJournal ? result.journalFolder : result.readingFile) = files.front();
     result.platform = parser.value(QStringLiteral("platform"));
     result.display = parser.value(QStringLiteral("display"));
     return result;

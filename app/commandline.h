@@ -16,8 +16,10 @@ struct CommandLine {
     QString errors; // for standard error
     bool openReferencePage = false;
     QString readingFile; // a kept reading to open, empty when none was named
-    QString platform;    // the toolkit's -platform option, empty when not given
-    QString display;     // its -display option
+    bool openJournal = false;
+    QString journalFolder; // the journal's folder, empty for the person's default one
+    QString platform;      // the toolkit's -platform option, empty when not given
+    QString display;       // its -display option
 };
 
 // Reads the arguments (the program's path first). The toolkit's own options that matter are

@@ -45,6 +45,15 @@ Dialogs Dialogs::Real() {
         dialog.setWindowTitle(QStringLiteral("Print Reading"));
         return dialog.exec() == QDialog::Accepted;
     };
+    dialogs.chooseJournalFolder = [](QWidget& parent,
+                                     const QString& current) -> std::optional<QString> {
+        const QString folder =
+            QFileDialog::getExistingDirectory(&parent, QStringLiteral("Open Journal Folder"),
+                                              QDir(current).exists() ? current : DocumentsFolder());
+        if (folder.isEmpty())
+            return std::nullopt;
+        return folder;
+    };
     dialogs.tellProblem = [](QWidget& parent, const QString& message) {
         QMessageBox::warning(&parent, ProgramCaption(), message);
     };

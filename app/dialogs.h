@@ -21,6 +21,9 @@ struct Dialogs {
         chooseWhereToSave;
     // Lets the person pick a printer and its settings for `printer`; false when cancelled.
     std::function<bool(QWidget& parent, QPrinter& printer)> choosePrinter;
+    // Another folder to keep the journal in, starting from `current`; nothing when cancelled.
+    std::function<std::optional<QString>(QWidget& parent, const QString& current)>
+        chooseJournalFolder;
     // Tells the person that something they asked for could not be done, and why.
     std::function<void(QWidget& parent, const QString& message)> tellProblem;
 

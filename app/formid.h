@@ -2,8 +2,9 @@
 
 namespace stavemere {
 
-// The step windows, the reference page among them, in the order restart unloads them.
-enum class FormId { Result, Runes, Spread, All, Entry };
-inline constexpr int FormIdCount = 5;
+// The step windows, the reference page and the journal among them, in the order restart
+// unloads them.
+enum class FormId { Result, Runes, Spread, All, Journal, Entry };
+inline constexpr int FormIdCount = 6;
 
 } // namespace stavemere

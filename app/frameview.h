@@ -19,7 +19,7 @@ public:
     // Unloads every window, which ends the program.
     virtual void UnloadAllForms() = 0;
     // Shows the step bar's trail up to the name of `step`, one of the wizard's four steps, and
-    // nothing after it.
+    // nothing after it; for any other page, the program's name alone.
     virtual void ShowTrailTo(FormId step) = 0;
     // The frame's title: the program's own, or what a page says of what it shows.
     virtual void ShowCaption(const QString& caption) = 0;
@@ -29,6 +29,11 @@ public:
     virtual QSize ClientAreaSize() const = 0;
     // The five stone picture sets, indexed by stone type.
     virtual const StonePictures& imlStones() const = 0;
+    // The folder of the journal for this run: the person's default one, the one named on the
+    // command line, or the one they opened on the journal page.
+    virtual QString JournalFolder() const = 0;
+    // Shows the journal page for `folder`, which is the journal for the rest of the run.
+    virtual void OpenJournal(const QString& folder) = 0;
 };
 
 } // namespace stavemere

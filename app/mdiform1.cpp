@@ -12,6 +12,7 @@
 #include "app/windowframe.h"
 #include "app/wizardstate.h"
 #include "art/stonepictures.h"
+#include "document/journalkeeping.h"
 #include "document/readingfileio.h"
 #include "widgets/doubleclickguard.h"
 #include "widgets/twips.h"
@@ -41,7 +42,7 @@ MDIForm1::MDIForm1(WizardState& state, RandomSource& random, const WebPages& web
                    const Dialogs& dialogs)
     : m_clientArea(new QMdiArea), m_registry(*m_clientArea), m_wizard(state, m_registry, random),
       m_dialogs(dialogs), m_context{state, m_wizard, web, dialogs, *this},
-      m_imlStones(std::make_unique<StonePictures>()) {
+      m_imlStones(std::make_unique<StonePictures>()), m_journalFolder(DefaultJournalFolder()) {
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(ProgramCaption());
     BuildMenus();
@@ -80,6 +81,8 @@ void MDIForm1::BuildMenus() {
     fill(file, {
                    {"mnuRestart", "Re&start", QKeySequence(Qt::Key_F2), true,
                     &MDIForm1::mnuRestart_Click},
+                   {"mnuJournal", "&Journal", QKeySequence(Qt::CTRL | Qt::Key_J), true,
+                    &MDIForm1::mnuJournal_Click},
                    {"sep1", "-", {}, true, nullptr},
                    {"mnuViewAll", "View All Info", QKeySequence(Qt::Key_F3), false,
                     &MDIForm1::mnuViewAll_Click},
@@ -191,6 +194,18 @@ void MDIForm1::MDIForm_Load() {
 
 void MDIForm1::mnuRestart_Click() {
     m_wizard.Restart();
+}
+
+void MDIForm1::mnuJournal_Click() {
+    m_wizard.ShowJournal();
+}
+
+void MDIForm1::OpenJournal(const QString& folder) {
+    if (folder != m_journalFolder) {
+        m_journalFolder = folder;
+        m_registry.Unload(FormId::Journal);
+    }
+    m_wizard.ShowJournal();
 }
 
 void MDIForm1::mnuViewAll_Click() {

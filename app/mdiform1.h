@@ -47,6 +47,8 @@ public:
     void SetBannerVisible(bool visible) override;
     QSize ClientAreaSize() const override;
     const StonePictures& imlStones() const override { return *m_imlStones; }
+    QString JournalFolder() const override { return m_journalFolder; }
+    void OpenJournal(const QString& folder) override;
 
     FormContext& Context() { return m_context; }
     Registry& Windows() { return m_registry; }
@@ -66,6 +68,7 @@ protected:
 
 private:
     void mnuRestart_Click();
+    void mnuJournal_Click();
     void mnuViewAll_Click();
     void mnuExit_Click();
     void mnuOnlineHelp_Click();
@@ -89,6 +92,7 @@ private:
     StepBar* m_stepBar = nullptr;
     BannerBar* m_banner = nullptr;
     std::unique_ptr<StonePictures> m_imlStones;
+    QString m_journalFolder;
 };
 
 } // namespace stavemere

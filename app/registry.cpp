@@ -86,6 +86,11 @@ void Registry::Unload(FormId id) {
     subWindow->deleteLater();
 }
 
+void Registry::Hide(FormId id) {
+    if (Form* form = m_loaded[Slot(id)])
+        form->parentWidget()->hide();
+}
+
 void Registry::UnloadAll() {
     for (int i = 0; i < FormIdCount; ++i)
         Unload(static_cast<FormId>(i));

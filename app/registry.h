@@ -38,6 +38,8 @@ public:
     // Loads if needed, shows it modeless and makes it the active child.
     void Show(FormId id);
     void Unload(FormId id);
+    // Hides a loaded window and keeps it as it is, for a later Show.
+    void Hide(FormId id);
     void UnloadAll();
     // The about box, modal over `owner`; returns when it closes.
     void ShowAboutBox(QWidget& owner);

@@ -15,10 +15,12 @@ namespace {
 constexpr std::array TrailSteps{FormId::Entry, FormId::Runes, FormId::Spread, FormId::Result};
 constexpr int CaptionGap = 4; // pixels between a caption and the next, so ">>" never touches
 
-// The index of the label that names `step`.
+// The index of the label that names `step`; a page outside the wizard's steps, such as the
+// journal, has the program's name alone.
 int NameLabel(FormId step) {
     const auto named = std::find(TrailSteps.begin(), TrailSteps.end(), step);
-    Q_ASSERT_X(named != TrailSteps.end(), "StepBar", "the trail names only the wizard's steps");
+    if (named == TrailSteps.end())
+        return 0;
     return 2 * int(named - TrailSteps.begin() + 1);
 }
 } // namespace

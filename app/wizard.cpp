@@ -48,6 +48,7 @@ std::optional<FormId> Wizard::StepAfter(FormId step, const WizardState& state) {
         return FormId::Result;
     case FormId::Result:
     case FormId::All:
+    case FormId::Journal:
         return std::nullopt;
     }
     return std::nullopt;
@@ -71,6 +72,7 @@ void Wizard::Next(FormId step) {
 void Wizard::Restart() {
     for (const FormId id : SelectionAndResult)
         m_windows.Unload(id);
+    m_windows.Unload(FormId::Journal);
     m_windows.Unload(FormId::Entry);
     m_random.Reseed();
     m_windows.Show(FormId::Entry);
@@ -79,10 +81,19 @@ void Wizard::Restart() {
 void Wizard::ViewAll() {
     for (const FormId id : SelectionAndResult)
         m_windows.Unload(id);
+    m_windows.Unload(FormId::Journal);
     m_windows.Show(FormId::All);
 }
 
+void Wizard::ShowJournal() {
+    m_windows.Show(FormId::Journal);
+    for (const FormId id : SelectionAndResult)
+        m_windows.Unload(id);
+    m_windows.Unload(FormId::Entry);
+}
+
 void Wizard::ShowKeptReading(const Reading& reading) {
+    m_windows.Hide(FormId::Journal);
     for (const FormId id : SelectionAndResult)
         m_windows.Unload(id);
     m_windows.Unload(FormId::Entry);

@@ -30,8 +30,12 @@ public:
     void Restart();
     // File > View All Info: the result and the selection pages give way to the reference page.
     void ViewAll();
-    // A reading kept in a file, shown on the result page in place of whatever page was showing.
+    // A reading kept in a file, shown on the result page in place of whatever page was showing;
+    // the journal, if it is loaded, waits hidden behind it as it was.
     void ShowKeptReading(const Reading& reading);
+    // The journal page, as the person left it if it is still loaded, in place of the pages of a
+    // reading.
+    void ShowJournal();
 
 private:
     void ShowResult(const Reading& reading);

@@ -5,6 +5,7 @@
 #include "ui/frmabout.h"
 #include "ui/frmall.h"
 #include "ui/frmentry.h"
+#include "ui/frmjournal.h"
 #include "ui/frmresult.h"
 #include "ui/frmrunes.h"
 #include "ui/frmspread.h"
@@ -17,6 +18,9 @@ void RegisterPages(Program& program) {
     registry.Register(FormId::Entry, [&context] { return new frmEntry(context); });
     registry.Register(FormId::All, [&context] { return new frmAll(context); });
     registry.Register(FormId::Result, [&context] { return new frmResult(context); });
+    registry.Register(FormId::Journal, [&context] {
+        return new frmJournal(context, context.frame.JournalFolder());
+    });
     registry.Register(FormId::Runes, [&context] { return new frmRunes(context); });
     registry.Register(FormId::Spread, [&context] { return new frmSpread(context); });
     registry.RegisterAboutBox(

@@ -20,7 +20,8 @@ private slots:
         QTest::addColumn<bool>("referencePage");
         QTest::addColumn<QString>("readingFile");
 
-        const QString usage = QStringLiteral("Usage: stavemere [options] [FILE]\n");
+        const QString usage =
+            QStringLiteral("Usage: stavemere [options] [FILE | --journal [DIR]]\n");
         const QString none;
         const QString version = QStringLiteral("Stavemere 1.0\n");
         const int starts = -1;
@@ -47,8 +48,8 @@ private slots:
             << starts << none << none << true << QString();
         QTest::newRow("unknown option")
             << QStringList{QStringLiteral("--maximise")} << 2 << none
-            << QStringLiteral(
-                   "stavemere: Unknown option 'maximise'.\n\nUsage: stavemere [options] [FILE]\n")
+            << QStringLiteral("stavemere: Unknown option 'maximise'.\n\nUsage: stavemere [options] "
+                              "[FILE | --journal [DIR]]\n")
             << false << QString();
         QTest::newRow("a kept reading")
             << QStringList{QStringLiteral("my reading.stavemere")} << starts << none << none
@@ -60,12 +61,12 @@ private slots:
             << QStringList{QStringLiteral("a.stavemere"), QStringLiteral("b.stavemere")} << 2
             << none
             << QStringLiteral("stavemere: Unexpected argument 'b.stavemere': one reading at a "
-                              "time.\n\nUsage: stavemere [options] [FILE]\n")
+                              "time.\n\nUsage: stavemere [options] [FILE | --journal [DIR]]\n")
             << false << QString();
         QTest::newRow("an option without its value")
             << QStringList{QStringLiteral("-platform")} << 2 << none
             << QStringLiteral("stavemere: Missing value after '-platform'.\n\nUsage: stavemere "
-                              "[options] [FILE]\n")
+                              "[options] [FILE | --journal [DIR]]\n")
             << false << QString();
     }
     void answersOrStarts() {
@@ -87,12 +88,42 @@ private slots:
         QCOMPARE(line.readingFile, readingFile);
     }
 
+    // With --journal the one argument names the journal's folder, not a reading.
+    void opensTheJournal_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("journal");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("readingFile");
+        QTest::newRow("the person's own journal")
+            << QStringList{QStringLiteral("--journal")} << true << QString() << QString();
+        QTest::newRow("a folder named")
+            << QStringList{QStringLiteral("--journal"), QStringLiteral("old readings")} << true
+            << QStringLiteral("old readings") << QString();
+        QTest::newRow("the folder first")
+            << QStringList{QStringLiteral("my journal"), QStringLiteral("--journal")} << true
+            << QStringLiteral("my journal") << QString();
+        QTest::newRow("a reading, no journal")
+            << QStringList{QStringLiteral("r.stavemere")} << false << QString()
+            << QStringLiteral("r.stavemere");
+    }
+    void opensTheJournal() {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, journal);
+        QFETCH(QString, folder);
+        QFETCH(QString, readingFile);
+        const CommandLine line = ReadCommandLine(QStringList{Program} + arguments);
+        QVERIFY(!line.exitCode);
+        QCOMPARE(line.openJournal, journal);
+        QCOMPARE(line.journalFolder, folder);
+        QCOMPARE(line.readingFile, readingFile);
+    }
+
     void helpNamesEveryOptionAndTheToolkitsSettings() {
         const QString help = ReadCommandLine({Program, QStringLiteral("--help")}).output;
         for (const char* part :
-             {"--help", "--version", "--runes", "reference page of all runes", "--platform <name>",
-              "--display <display>", "--style <name>", "--reverse", "QT_QPA_PLATFORM",
-              "QT_SCALE_FACTOR", "WAYLAND_DISPLAY"})
+             {"--help", "--version", "--runes", "reference page of all runes", "--journal",
+              "--platform <name>", "--display <display>", "--style <name>", "--reverse",
+              "QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "WAYLAND_DISPLAY"})
             QVERIFY2(help.contains(QLatin1String(part)), part);
     }
 

@@ -205,8 +205,8 @@ private slots:
         program.Start();
         const auto* file = program.Frame().findChild<QMenu*>(QStringLiteral("mnuFile"));
         QCOMPARE(VisibleCaptions(file),
-                 QStringList(
-                     {QStringLiteral("Re&start"), QStringLiteral("-"), QStringLiteral("E&xit")}));
+                 QStringList({QStringLiteral("Re&start"), QStringLiteral("&Journal"),
+                              QStringLiteral("-"), QStringLiteral("E&xit")}));
         const auto* help = program.Frame().findChild<QMenu*>(QStringLiteral("mnuHelp"));
         QCOMPARE(VisibleCaptions(help),
                  QStringList({QStringLiteral("Online Help"), QStringLiteral("Visit Us Online"),

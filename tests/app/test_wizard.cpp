@@ -96,7 +96,10 @@ private slots:
         QTest::newRow("Restart") << "Restart" << QList<FormId>{FormId::Entry} << 1;
         // The entry page is not the reference page's to unload.
         QTest::newRow("View All") << "View All" << QList<FormId>{FormId::All, FormId::Entry} << 0;
-        QTest::newRow("kept reading") << "Kept" << QList<FormId>{FormId::Result} << 0;
+        // The journal waits behind a reading, for the person to come back to it as they left it.
+        QTest::newRow("kept reading")
+            << "Kept" << QList<FormId>{FormId::Result, FormId::Journal} << 0;
+        QTest::newRow("Journal") << "Journal" << QList<FormId>{FormId::Journal} << 0;
     }
     void commandsLeaveTheRightPagesLoaded() {
         QFETCH(QString, command);
@@ -109,6 +112,8 @@ private slots:
             routing.wizard.Restart();
         else if (command == QLatin1String("View All"))
             routing.wizard.ViewAll();
+        else if (command == QLatin1String("Journal"))
+            routing.wizard.ShowJournal();
         else
             routing.wizard.ShowKeptReading(Reading{});
         QCOMPARE(routing.Loaded(), loaded);

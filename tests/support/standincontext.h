@@ -30,8 +30,13 @@ public:
     }
     QSize ClientAreaSize() const override { return {540, 480}; }
     const StonePictures& imlStones() const override { return pictures; }
+    QString JournalFolder() const override { return journalFolder; }
+    void OpenJournal(const QString& folder) override {
+        asked << QStringLiteral("journal ") + folder;
+    }
 
     QStringList asked;
+    QString journalFolder;
     StonePictures pictures{1.0};
 };
 
