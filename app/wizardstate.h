@@ -17,7 +17,6 @@ struct WizardState {
     stavemere::SpreadType SpreadType = 0;
     stavemere::Reading CurrentReading; // what the result page shows: a fresh cast or a kept one
     bool CurrentReadingKept = false;   // read from a file, not cast in this run
-    stavemere::Lore Lore;              // rune and spread tables, HoverColours
     bool FramePlaced = false;
     bool ReadingShown = false;
 };

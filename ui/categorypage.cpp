@@ -4,9 +4,9 @@
 #include "app/frameview.h"
 #include "app/webpages.h"
 #include "app/wizard.h"
-#include "app/wizardstate.h"
 #include "art/artpaths.h"
 #include "art/artpictures.h"
+#include "lore/lore.h"
 #include "ui/categoryframe.h"
 #include "ui/pagetexts.h"
 #include "widgets/arrowkeynavigator.h"
@@ -182,7 +182,7 @@ CategoryFrame* CategoryPage::Category(int index) const {
 }
 
 void CategoryPage::HighlightCategory(int index) {
-    const Lore& lore = Context().state.Lore;
+    const Lore& lore = CompiledLore();
     for (int i = 0; i < CategoryCount; ++i) {
         QLabel* info = m_categories[std::size_t(i)]->lblInfo();
         SetTextColour(info, ColourFromValue(i == index ? colours::Blue : colours::Black));

@@ -91,10 +91,10 @@ inline std::vector<Stone> StonesShown(const frmResult& result, const WizardState
 // run again over the recording fake, so the layout is written down once, in the writers.
 inline QStringList ExpectedReading(const WizardState& state, const std::vector<Stone>& stones) {
     testing::RecordingRichText box;
-    WriteReportHeader(box, state.Lore, {state.UserName, state.UserBirthDate, state.UserQuestion},
-                      state.SpreadType);
+    WriteReportHeader(box, CompiledLore(),
+                      {state.UserName, state.UserBirthDate, state.UserQuestion}, state.SpreadType);
     for (const Stone& stone : stones)
-        AppendStoneBlock(box, state.Lore, stone.rune, stone.facing);
+        AppendStoneBlock(box, CompiledLore(), stone.rune, stone.facing);
     FinishReport(box);
     return Paragraphs(box);
 }

@@ -843,7 +843,7 @@ private:
                 continue;
             ++stones;
             QVERIFY2(runes.insert(rune).second, "a rune was cast twice in one reading");
-            QCOMPARE(result->slotName(slot)->text(), ToQString(state.Lore.RuneNames[rune]));
+            QCOMPARE(result->slotName(slot)->text(), ToQString(CompiledLore().RuneNames[rune]));
         }
         QCOMPARE(stones, int(SpreadSlots(state.SpreadType).size()));
         const std::vector<Stone> shown = StonesShown(*result, state);

@@ -230,8 +230,8 @@ private slots:
         QCOMPARE(int(cast.size()), stones);
         const QStringList lines = result->readingBox()->toPlainText().split(QLatin1Char('\n'));
         for (const Stone& cast : cast)
-            QVERIFY(lines.contains(QString::fromStdU16String(
-                std::u16string(program.State().Lore.RuneNames[cast.rune]))));
+            QVERIFY(lines.contains(
+                QString::fromStdU16String(std::u16string(CompiledLore().RuneNames[cast.rune]))));
     }
 
     // While the stones are revealed, a slot not yet shown holds its blank card and nothing over it.
