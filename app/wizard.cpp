@@ -86,12 +86,8 @@ void Wizard::ShowKeptReading(const Reading& reading) {
     for (const FormId id : SelectionAndResult)
         m_windows.Unload(id);
     m_windows.Unload(FormId::Entry);
-    // The wizard's choices become the kept reading's, as if the querent had made them.
-    m_state.UserName = reading.userName;
-    m_state.UserBirthDate = reading.userBirthDate;
-    m_state.UserQuestion = reading.userQuestion;
-    m_state.StoneType = reading.stoneType;
-    m_state.SpreadType = reading.spread;
+    // The querent's words and choices stay as they were: the result page shows the reading
+    // itself, and the entry page sets them afresh before anything casts again.
     m_state.CurrentReadingKept = true;
     ShowResult(reading);
 }

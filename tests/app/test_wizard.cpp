@@ -115,10 +115,14 @@ private slots:
         QCOMPARE(routing.random.Reseeds(), reseeds);
     }
 
-    // A kept reading becomes the wizard's, choices and words, and costs no random number.
+    // A kept reading is shown as it is, leaves the querent's words and choices alone, and
+    // costs no random number.
     void aKeptReadingIsShownAsItWas() {
         Routing routing;
         routing.windows.Load(FormId::Entry);
+        routing.state.UserName = u"Al";
+        routing.state.StoneType = 1;
+        routing.state.SpreadType = spreads::Cross;
         Reading kept;
         kept.userName = u"Bo";
         kept.userBirthDate = u"1 May 1970";
@@ -129,9 +133,9 @@ private slots:
         routing.wizard.ShowKeptReading(kept);
         QVERIFY(routing.state.CurrentReading == kept);
         QVERIFY(routing.state.CurrentReadingKept);
-        QVERIFY(routing.state.UserName == u"Bo");
-        QCOMPARE(int(routing.state.StoneType), 4);
-        QCOMPARE(routing.state.SpreadType, spreads::Single);
+        QVERIFY(routing.state.UserName == u"Al");
+        QCOMPARE(int(routing.state.StoneType), 1);
+        QCOMPARE(routing.state.SpreadType, spreads::Cross);
         QCOMPARE(routing.random.Drawn(), 0);
         QCOMPARE(routing.Loaded(), QList<FormId>{FormId::Result});
     }
