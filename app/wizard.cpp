@@ -22,9 +22,9 @@ Reading CastReading(const WizardState& state, RandomSource& random) {
     reading.userName = state.UserName;
     reading.userBirthDate = state.UserBirthDate;
     reading.userQuestion = state.UserQuestion;
-    reading.stoneType = state.StoneType;
-    reading.spread = state.SpreadType;
-    reading.stones = CastSpread(random, state.SpreadType);
+    reading.stoneType = state.StoneType.value();
+    reading.spread = state.SpreadType.value();
+    reading.stones = CastSpread(random, reading.spread);
     reading.castAt =
         std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now());
     reading.programVersion = ProgramVersion().toStdString();
@@ -35,8 +35,8 @@ Wizard::Wizard(WizardState& state, Registry& windows, RandomSource& random)
     : m_state(state), m_windows(windows), m_random(random) {}
 
 std::optional<FormId> Wizard::StepAfter(FormId step, const WizardState& state) {
-    const bool stoneChosen = state.StoneType < StoneNotChosen;
-    const bool spreadChosen = state.SpreadType < SpreadNotChosen;
+    const bool stoneChosen = state.StoneType.has_value();
+    const bool spreadChosen = state.SpreadType.has_value();
     switch (step) {
     case FormId::Entry:
         if (!stoneChosen)

@@ -200,12 +200,10 @@ void frmResult::FitToFrame() {
 
 void frmResult::ShowSpreadSlots() {
     const SpreadType spread = m_reading.spread;
-    if (spread < 0 || spread >= SpreadCount)
-        return;
     for (GridSlot slot = 0; slot < GridSlotCount; ++slot) {
         QLabel* box = slotPicture(slot);
         box->setVisible(SlotInSpread(spread, slot));
-        if (spread == spreads::Fork) // laid higher than the grid
+        if (spread == SpreadType::Fork) // laid higher than the grid
             box->move(box->x(), box->y() - Px(ForkShiftTwips));
     }
 }

@@ -76,7 +76,7 @@ inline QStringList Paragraphs(const testing::RecordingRichText& box) {
 inline std::vector<Stone> StonesShown(const frmResult& result, const WizardState& state) {
     std::vector<Stone> stones;
     const std::vector<Stone>& cast = result.ShownReading().stones;
-    for (GridSlot slot : SpreadSlots(state.SpreadType)) {
+    for (GridSlot slot : SpreadSlots(state.SpreadType.value())) {
         const QLabel* label = result.slotFacing(slot);
         const Facing facing = label->isHidden()                            ? Upright
                               : label->text() == QLatin1String("Reversed") ? Reversed
@@ -92,7 +92,8 @@ inline std::vector<Stone> StonesShown(const frmResult& result, const WizardState
 inline QStringList ExpectedReading(const WizardState& state, const std::vector<Stone>& stones) {
     testing::RecordingRichText box;
     WriteReportHeader(box, CompiledLore(),
-                      {state.UserName, state.UserBirthDate, state.UserQuestion}, state.SpreadType);
+                      {state.UserName, state.UserBirthDate, state.UserQuestion},
+                      state.SpreadType.value());
     for (const Stone& stone : stones)
         AppendStoneBlock(box, CompiledLore(), stone.rune, stone.facing);
     FinishReport(box);

@@ -95,7 +95,7 @@ private slots:
     void listsEveryRuneAfterItsFivePictures() {
         TestProgram program;
         program.Start();
-        program.State().StoneType = stonetypes::Jade; // changes nothing on this page
+        program.State().StoneType = StoneType::Jade; // changes nothing on this page
         OpenPage page(program);
         QVERIFY(page.form);
         const QList<Paragraph> paragraphs = page.Read();
@@ -108,10 +108,12 @@ private slots:
             const Paragraph& first = paragraphs[starts[rune - 1]];
             QCOMPARE(first.text, RuneName(rune));
             QCOMPARE(first.pictures.size(), StoneTypeCount);
-            for (StoneType stone = 0; stone < StoneTypeCount; ++stone) {
+            for (const StoneType stone : AllStoneTypes) {
                 const QImage expected = stones.StonePicture(stone, rune).toImage();
-                QVERIFY2(!first.pictures[stone].isNull() && first.pictures[stone] == expected,
-                         qPrintable(QStringLiteral("rune %1, stone %2").arg(rune).arg(stone)));
+                const QImage& shown = first.pictures[ToIndex(stone)];
+                QVERIFY2(
+                    !shown.isNull() && shown == expected,
+                    qPrintable(QStringLiteral("rune %1, stone %2").arg(rune).arg(ToIndex(stone))));
             }
         }
     }
