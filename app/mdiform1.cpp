@@ -181,7 +181,6 @@ QWidget* MDIForm1::BuildClientArea() {
 void MDIForm1::MDIForm_Load() {
     FixWindowFrame(*this);
     UseOwnTitleBarWhereNeeded(*this);
-    LoadLore(m_context.state.Lore);
     if (m_context.state.FramePlaced)
         return;
     m_context.state.FramePlaced = true;

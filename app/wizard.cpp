@@ -22,9 +22,9 @@ Reading CastReading(const WizardState& state, RandomSource& random) {
     reading.userName = state.UserName;
     reading.userBirthDate = state.UserBirthDate;
     reading.userQuestion = state.UserQuestion;
-    reading.stoneType = state.StoneType;
-    reading.spread = state.SpreadType;
-    reading.stones = CastSpread(random, state.SpreadType);
+    reading.stoneType = state.StoneType.value();
+    reading.spread = state.SpreadType.value();
+    reading.stones = CastSpread(random, reading.spread);
     reading.castAt =
         std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now());
     reading.programVersion = ProgramVersion().toStdString();
@@ -35,8 +35,8 @@ Wizard::Wizard(WizardState& state, Registry& windows, RandomSource& random)
     : m_state(state), m_windows(windows), m_random(random) {}
 
 std::optional<FormId> Wizard::StepAfter(FormId step, const WizardState& state) {
-    const bool stoneChosen = state.StoneType < StoneNotChosen;
-    const bool spreadChosen = state.SpreadType < SpreadNotChosen;
+    const bool stoneChosen = state.StoneType.has_value();
+    const bool spreadChosen = state.SpreadType.has_value();
     switch (step) {
     case FormId::Entry:
         if (!stoneChosen)
@@ -97,12 +97,8 @@ void Wizard::ShowKeptReading(const Reading& reading) {
     for (const FormId id : SelectionAndResult)
         m_windows.Unload(id);
     m_windows.Unload(FormId::Entry);
-    // The wizard's choices become the kept reading's, as if the querent had made them.
-    m_state.UserName = reading.userName;
-    m_state.UserBirthDate = reading.userBirthDate;
-    m_state.UserQuestion = reading.userQuestion;
-    m_state.StoneType = reading.stoneType;
-    m_state.SpreadType = reading.spread;
+    // The querent's words and choices stay as they were: the result page shows the reading
+    // itself, and the entry page sets them afresh before anything casts again.
     m_state.CurrentReadingKept = true;
     ShowResult(reading);
 }

@@ -3,6 +3,7 @@
 #include "lore/lore.h"
 #include "reading/reading.h"
 
+#include <optional>
 #include <string>
 
 namespace stavemere {
@@ -13,11 +14,11 @@ struct WizardState {
     std::u16string UserName;
     std::u16string UserQuestion;
     std::u16string UserBirthDate;
-    stavemere::StoneType StoneType = 0;
-    stavemere::SpreadType SpreadType = 0;
+    // The querent's choices; none while "Select Later" stands.
+    std::optional<stavemere::StoneType> StoneType;
+    std::optional<stavemere::SpreadType> SpreadType;
     stavemere::Reading CurrentReading; // what the result page shows: a fresh cast or a kept one
     bool CurrentReadingKept = false;   // read from a file, not cast in this run
-    stavemere::Lore Lore;              // rune and spread tables, HoverColours
     bool FramePlaced = false;
     bool ReadingShown = false;
 };

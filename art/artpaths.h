@@ -21,25 +21,28 @@ inline constexpr std::array IconSizes{STAVEMERE_ICON_SIZES};
 // The fingertip of the pointing hand, in the cursor picture's logical pixels.
 inline constexpr QPoint HandHotSpot{13, 1};
 
-inline constexpr std::array<const char*, StoneTypeCount> StoneFolders{"gold", "ice", "jade",
-                                                                      "spirit", "stone"};
-inline constexpr std::array<const char*, SpreadCount> SpreadFiles{"cross", "diamond", "fork",
-                                                                  "norn", "single"};
+// A kind's pictures are named after it in lower case: "gold", "cross".
+inline QString FileStem(std::u16string_view kindName) {
+    return QString::fromUtf16(kindName.data(), static_cast<qsizetype>(kindName.size())).toLower();
+}
+
+// The folder of a stone set: "gold", "ice", ...
+inline QString StoneFolder(StoneType stoneType) {
+    return FileStem(Name(stoneType));
+}
 
 inline QString StonePictureFile(StoneType stoneType, RuneIndex rune) {
     return QStringLiteral("stones/%1/%2.jpg")
-        .arg(QLatin1String(StoneFolders.at(static_cast<std::size_t>(stoneType))))
+        .arg(StoneFolder(stoneType))
         .arg(rune, 2, 10, QLatin1Char('0'));
 }
 
 inline QString StoneCategoryFile(StoneType stoneType) {
-    return QStringLiteral("categories/stones/%1.jpg")
-        .arg(QLatin1String(StoneFolders.at(static_cast<std::size_t>(stoneType))));
+    return QStringLiteral("categories/stones/%1.jpg").arg(StoneFolder(stoneType));
 }
 
 inline QString SpreadCategoryFile(SpreadType spreadType) {
-    return QStringLiteral("categories/spreads/%1.jpg")
-        .arg(QLatin1String(SpreadFiles.at(static_cast<std::size_t>(spreadType))));
+    return QStringLiteral("categories/spreads/%1.jpg").arg(FileStem(Name(spreadType)));
 }
 
 inline QString BannerFile() {

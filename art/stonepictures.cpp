@@ -13,10 +13,9 @@ StonePictures::StonePictures(qreal devicePixelRatio) : m_devicePixelRatio(device
 StonePictures::StonePictures() : StonePictures(qGuiApp->devicePixelRatio()) {}
 
 QPixmap StonePictures::StonePicture(StoneType stoneType, RuneIndex rune) const {
-    assert(stoneType >= 0 && stoneType < StoneTypeCount);
     assert(rune >= 1 && rune <= RuneCount);
-    QPixmap& picture =
-        m_pictures[static_cast<std::size_t>(stoneType)][static_cast<std::size_t>(rune - 1)];
+    QPixmap& picture = m_pictures.at(static_cast<std::size_t>(ToIndex(stoneType)))
+                           .at(static_cast<std::size_t>(rune - 1));
     if (picture.isNull())
         picture = art::LoadPicture(art::StonePictureFile(stoneType, rune), m_devicePixelRatio);
     return picture;

@@ -17,7 +17,7 @@ public:
     // For the application's own device pixel ratio.
     StonePictures();
 
-    // Picture `rune` (1..25) of set `stoneType` (0..4), as stored.
+    // Picture `rune` (1..25) of set `stoneType`, as stored.
     QPixmap StonePicture(StoneType stoneType, RuneIndex rune) const;
 
     // How many pictures have been decoded so far.

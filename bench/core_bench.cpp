@@ -41,7 +41,7 @@ private:
 
 template <typename Box> void CastAndReport(benchmark::State& state) {
     const Lore& lore = CompiledLore();
-    const auto spread = static_cast<SpreadType>(state.range(0));
+    const SpreadType spread = AllSpreadTypes.at(static_cast<std::size_t>(state.range(0)));
     ClockSeededRandom random;
     Box box;
     const Querent querent{u"Astrid", u"12 March 1990", u"Should I take the new post?"};

@@ -44,12 +44,12 @@ void ReferencePage(benchmark::State& state) {
 
 // Walks all 125 pictures so no one JPEG's size dominates.
 struct PictureWalk {
-    StoneType stone = 0;
+    StoneType stone = StoneType::Gold;
     RuneIndex rune = 1;
     void Next() {
         if (++rune > RuneCount) {
             rune = 1;
-            stone = StoneType((stone + 1) % StoneTypeCount);
+            stone = AllStoneTypes[static_cast<std::size_t>((ToIndex(stone) + 1) % StoneTypeCount)];
         }
     }
 };

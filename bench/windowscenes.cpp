@@ -65,7 +65,7 @@ public:
         m_program.Frame().Action(QStringLiteral("mnuRestart"))->trigger();
         test::TestProgram::Settle();
         const test::EntryPage entry(m_program);
-        entry.Choose(stonetypes::Jade, spreads::Cross);
+        entry.Choose(ToIndex(StoneType::Jade), ToIndex(SpreadType::Cross));
         m_next = entry.Button("cmdNext");
         test::TestProgram::Settle();
     }

@@ -22,7 +22,7 @@ QString CastByName(CastBy castBy) {
 
 int MostPlaces() {
     std::size_t most = 0;
-    for (SpreadType spread = 0; spread < SpreadCount; ++spread)
+    for (const SpreadType spread : AllSpreadTypes)
         most = std::max(most, SpreadSlots(spread).size());
     return static_cast<int>(most);
 }

@@ -7,9 +7,6 @@ namespace stavemere {
 
 namespace {
 
-// The lore has no table of stone type names: the entry page and the art's sets name them.
-constexpr std::array<std::u16string_view, StoneTypeCount> StoneTypeNames{u"Gold", u"Ice", u"Jade",
-                                                                         u"Spirit", u"Stone"};
 constexpr std::array<std::u16string_view, FacingCount> FacingNames{u"Upright", u"Merkstave",
                                                                    u"Reversed"};
 
@@ -29,14 +26,23 @@ std::optional<Index> IndexNamed(const Names& names, int first, const QString& na
     return std::nullopt;
 }
 
+// The kind among `all` whose name is `name`.
+template <typename Kinds>
+auto KindNamed(const Kinds& all, const QString& name) -> std::optional<typename Kinds::value_type> {
+    for (const auto kind : all)
+        if (ToQString(Name(kind)) == name)
+            return kind;
+    return std::nullopt;
+}
+
 } // namespace
 
 QString StoneTypeName(StoneType stoneType) {
-    return ToQString(StoneTypeNames.at(static_cast<std::size_t>(stoneType)));
+    return ToQString(Name(stoneType));
 }
 
 QString SpreadName(SpreadType spread) {
-    return ToQString(CompiledLore().SpreadNames[spread]);
+    return ToQString(Name(spread));
 }
 
 QString RuneName(RuneIndex rune) {
@@ -48,11 +54,11 @@ QString FacingName(Facing facing) {
 }
 
 std::optional<StoneType> StoneTypeNamed(const QString& name) {
-    return IndexNamed<StoneType>(StoneTypeNames, 0, name);
+    return KindNamed(AllStoneTypes, name);
 }
 
 std::optional<SpreadType> SpreadNamed(const QString& name) {
-    return IndexNamed<SpreadType>(CompiledLore().SpreadNames, SpreadTexts::first, name);
+    return KindNamed(AllSpreadTypes, name);
 }
 
 std::optional<RuneIndex> RuneNamed(const QString& name) {

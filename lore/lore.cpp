@@ -3,7 +3,7 @@
 namespace stavemere {
 
 void LoadHoverColours(Lore& lore) {
-    using namespace stonetypes;
+    using enum StoneType;
     lore.HoverColours[Gold] = 0x0000FFFF; // yellow
     lore.HoverColours[Ice] = systemcolours::GreyText;
     lore.HoverColours[Jade] = 0x0000FF00;   // green

@@ -62,29 +62,26 @@ constexpr std::array<GridSlot, 1> SingleSlots{4};
 } // namespace
 
 void LoadSpreadNames(Lore& lore) {
-    lore.SpreadNames[spreads::Cross] = u"Cross";
-    lore.SpreadNames[spreads::Diamond] = u"Diamond";
-    lore.SpreadNames[spreads::Fork] = u"Fork";
-    lore.SpreadNames[spreads::Norn] = u"Norn";
-    lore.SpreadNames[spreads::Single] = u"Single";
+    for (const SpreadType spread : AllSpreadTypes)
+        lore.SpreadNames[spread] = Name(spread);
 }
 
 void LoadSpreadDescriptions(Lore& lore) {
-    for (int i = SpreadTexts::first; i <= SpreadTexts::last; ++i)
-        lore.SpreadDescriptions[i] = Descriptions[static_cast<std::size_t>(i)];
+    for (const SpreadType spread : AllSpreadTypes)
+        lore.SpreadDescriptions[spread] = Descriptions[static_cast<std::size_t>(ToIndex(spread))];
 }
 
 std::span<const GridSlot> SpreadSlots(SpreadType spread) {
     switch (spread) {
-    case spreads::Cross:
+    case SpreadType::Cross:
         return CrossSlots;
-    case spreads::Diamond:
+    case SpreadType::Diamond:
         return DiamondSlots;
-    case spreads::Fork:
+    case SpreadType::Fork:
         return ForkSlots;
-    case spreads::Norn:
+    case SpreadType::Norn:
         return NornSlots;
-    case spreads::Single:
+    case SpreadType::Single:
         return SingleSlots;
     default:
         return {};

@@ -13,7 +13,7 @@ inline constexpr int GridSlotCount = 9;
 // The Fork is laid this many twips higher than the grid.
 inline constexpr int ForkShiftTwips = 1000;
 
-// The slots a spread uses, in casting order (ascending). Empty for a spread outside 0..4.
+// The slots a spread uses, in casting order (ascending). Empty for a value that names no spread.
 std::span<const GridSlot> SpreadSlots(SpreadType spread);
 
 bool SlotInSpread(SpreadType spread, GridSlot slot);

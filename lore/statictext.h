@@ -42,4 +42,18 @@ template <typename... Pieces> constexpr auto join(const Pieces&... pieces) {
     return out;
 }
 
+// An ASCII text as a NUL-ended array of N chars, for tables that hold `const char*`; a
+// character outside ASCII, or a text that is not N long, fails the build.
+template <std::size_t N> constexpr std::array<char, N + 1> ascii(std::u16string_view text) {
+    if (text.size() != N)
+        throw "the text is not N characters long";
+    std::array<char, N + 1> out{};
+    for (std::size_t i = 0; i < N; ++i) {
+        if (text[i] > 0x7F)
+            throw "the text is not ASCII";
+        out[i] = static_cast<char>(text[i]);
+    }
+    return out;
+}
+
 } // namespace stavemere::statictext

@@ -63,7 +63,7 @@ struct PlaceTally {
 };
 
 struct PlaceStatistics {
-    SpreadType spread = 0;
+    SpreadType spread = SpreadType::Cross;
     int readings = 0;               // of this spread
     std::vector<PlaceTally> places; // by place, then by rune
 };

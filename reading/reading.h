@@ -34,8 +34,8 @@ struct Reading {
     std::u16string userName;      // as typed, nothing trimmed
     std::u16string userBirthDate; // as the entry page wrote it
     std::u16string userQuestion;  // as typed
-    StoneType stoneType = 0;
-    SpreadType spread = 0;
+    StoneType stoneType = StoneType::Gold;
+    SpreadType spread = SpreadType::Cross;
     std::vector<Stone> stones; // one per slot of the spread, in ascending slot order
     std::chrono::sys_seconds castAt{};
     std::string programVersion; // the version that cast it

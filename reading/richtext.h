@@ -16,7 +16,7 @@ struct Rgb {
 
 // A stone picture that a document embeds: picture `rune` of stone set `stoneType`.
 struct PictureRef {
-    StoneType stoneType = 0;
+    StoneType stoneType = StoneType::Gold;
     RuneIndex rune = 1;
     friend constexpr bool operator==(PictureRef, PictureRef) = default;
 };

@@ -25,9 +25,8 @@ void InsertHeadedMeaning(RichText& box, std::u16string_view heading, std::u16str
 
 // Pictures of every stone set side by side, then the name on the same line.
 void InsertEntry(RichText& box, const Lore& lore, RuneIndex rune) {
-    for (StoneType stone = 0; stone < StoneTypeCount; ++stone) {
+    for (const StoneType stone : AllStoneTypes)
         box.InsertPicture({stone, rune});
-    }
     box.SetColour(NameColour);
     box.SetFontSize(NamePoints);
     box.SetUnderline(true);

@@ -4,9 +4,9 @@
 #include "app/frameview.h"
 #include "app/webpages.h"
 #include "app/wizard.h"
-#include "app/wizardstate.h"
 #include "art/artpaths.h"
 #include "art/artpictures.h"
+#include "lore/lore.h"
 #include "ui/categoryframe.h"
 #include "ui/pagetexts.h"
 #include "widgets/arrowkeynavigator.h"
@@ -124,7 +124,7 @@ void CategoryPage::BuildCategory(int index) {
     connect(frame, &CategoryFrame::infoHovered, this, &CategoryPage::lblInfo_MouseMove);
     connect(frame, &CategoryFrame::pictureClicked, this, &CategoryPage::picCatagory_Click);
     connect(frame, &CategoryFrame::infoClicked, this, &CategoryPage::lblInfo_Click);
-    connect(frame, &CategoryFrame::focused, this, &CategoryPage::HighlightCategory);
+    connect(frame, &CategoryFrame::focused, this, [this](int i) { HighlightCategory(i); });
     connect(frame, &CategoryFrame::chosen, this, &CategoryPage::ChooseCategory);
     m_categories[std::size_t(index)] = frame;
 }
@@ -159,7 +159,7 @@ void CategoryPage::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void CategoryPage::Form_MouseMove() {
-    HighlightCategory(NoCategory);
+    HighlightCategory(std::nullopt); // the page's own background
 }
 void CategoryPage::picCatagory_MouseMove(int index) {
     HighlightCategory(index);
@@ -181,8 +181,8 @@ CategoryFrame* CategoryPage::Category(int index) const {
     return m_categories.at(std::size_t(index));
 }
 
-void CategoryPage::HighlightCategory(int index) {
-    const Lore& lore = Context().state.Lore;
+void CategoryPage::HighlightCategory(std::optional<int> index) {
+    const Lore& lore = CompiledLore();
     for (int i = 0; i < CategoryCount; ++i) {
         QLabel* info = m_categories[std::size_t(i)]->lblInfo();
         SetTextColour(info, ColourFromValue(i == index ? colours::Blue : colours::Black));
@@ -190,7 +190,9 @@ void CategoryPage::HighlightCategory(int index) {
         // the colour never shows (blue on black or red would not be readable).
         if (m_design.infoHoverColour)
             SetBackgroundColour(
-                info, ColourFromValue(i == index ? lore.HoverColours[i] : colours::White));
+                info,
+                ColourFromValue(i == index ? lore.HoverColours[AllStoneTypes.at(std::size_t(i))]
+                                           : colours::White));
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <QPixmap>
 #include <array>
+#include <optional>
 #include <string_view>
 
 class QLabel;
@@ -52,9 +53,6 @@ class CategoryPage : public Form {
     Q_DISABLE_COPY_MOVE(CategoryPage)
 
 public:
-    // Passed to HighlightCategory from the page's own background: matches no category.
-    static constexpr int NoCategory = 6;
-
     CategoryPage(FormContext& context, const CategoryPageDesign& design);
 
     void Form_Load() override;
@@ -80,7 +78,8 @@ private:
     void BuildCategory(int index);
     void LinkKeyboardOrder();
     void ArrangeStep();
-    void HighlightCategory(int index);
+    // Turns the description of category `index` blue, and every other black; with none, all.
+    void HighlightCategory(std::optional<int> index);
     void ChooseCategory(int index);
 
     const CategoryPageDesign& m_design;

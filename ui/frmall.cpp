@@ -2,8 +2,8 @@
 
 #include "app/formcontext.h"
 #include "app/frameview.h"
-#include "app/wizardstate.h"
 #include "art/stonepictures.h"
+#include "lore/lore.h"
 #include "reading/runereference.h"
 #include "ui/richtextbox.h"
 #include "widgets/controltable.h"
@@ -95,7 +95,7 @@ void frmAll::Form_Unload() {
 // The page is written whole before it shows, so its box need not follow every piece.
 void frmAll::BuildAllRunesText() {
     const RichTextBox::Batch batch(*m_box);
-    stavemere::BuildAllRunesText(*m_box, Context().state.Lore);
+    stavemere::BuildAllRunesText(*m_box, CompiledLore());
 }
 
 // The box is measured at the width it will have, then box and view take the height of the

@@ -5,6 +5,7 @@
 #include "app/webpages.h"
 #include "app/wizard.h"
 #include "app/wizardstate.h"
+#include "ui/kindcaptions.h"
 #include "ui/pagetexts.h"
 #include "widgets/colours.h"
 #include "widgets/controls.h"
@@ -29,9 +30,9 @@ namespace {
 using enum ControlKind;
 
 constexpr TwipsRect WindowPlace{0, 0, 7995, 6810};
-// "Select Later", the last option of either group, gives the value that means not chosen yet.
-constexpr int SelectLater = StoneNotChosen;
-static_assert(SpreadNotChosen == SelectLater && frmEntry::OptionCount == SelectLater + 1);
+// Option i of a group is the kind the design numbers i; the last, "Select Later", numbers none
+// and so chooses none.
+static_assert(frmEntry::SelectLater == StoneTypeCount && frmEntry::SelectLater == SpreadCount);
 constexpr int FirstBirthYear = 1900;
 constexpr int LastBirthYear = 2020;
 constexpr int DefaultBirthYear = 1980;
@@ -42,8 +43,8 @@ constexpr FontSpec AdvertFont{9.75, true, true};
 constexpr FontSpec CaptionFont{9, true};
 constexpr FontSpec ControlFont{8.25};
 
-// The page's controls, in the design's order; the options' index in their group is the value
-// they give the stone type or the spread. Places inside a frame are relative to it.
+// The page's controls, in the design's order; an option's index in its group is the number of
+// the stone type or spread it chooses. Places inside a frame are relative to it.
 struct EntryControls {
     ControlDesign Label1;
     ControlDesign Frame1;
@@ -78,20 +79,20 @@ constexpr EntryControls Controls{
     .txtQuestion = {"txtQuestion", TextBox, {150, 270, 7215, 1245}, ControlFont},
     .Frame3_0 = {"Frame3_0", Frame, {300, 4200, 7485, 795}, CaptionFont, "Type Of Rune"},
     .optRune = {{
-        {"optRune0", Option, {180, 300, 795, 345}, ControlFont, "Gold"},
-        {"optRune1", Option, {1260, 315, 585, 315}, ControlFont, "Ice"},
-        {"optRune2", Option, {2400, 300, 735, 345}, ControlFont, "Jade"},
-        {"optRune3", Option, {3510, 300, 795, 345}, ControlFont, "Spirit"},
-        {"optRune4", Option, {4740, 300, 795, 345}, ControlFont, "Stone"},
+        {"optRune0", Option, {180, 300, 795, 345}, ControlFont, Caption<AllStoneTypes[0]>},
+        {"optRune1", Option, {1260, 315, 585, 315}, ControlFont, Caption<AllStoneTypes[1]>},
+        {"optRune2", Option, {2400, 300, 735, 345}, ControlFont, Caption<AllStoneTypes[2]>},
+        {"optRune3", Option, {3510, 300, 795, 345}, ControlFont, Caption<AllStoneTypes[3]>},
+        {"optRune4", Option, {4740, 300, 795, 345}, ControlFont, Caption<AllStoneTypes[4]>},
         {"optRune5", Option, {5940, 345, 1335, 255}, ControlFont, "Select Later"},
     }},
     .Frame3_1 = {"Frame3_1", Frame, {300, 5160, 7485, 795}, CaptionFont, "Type Of  Spread"},
     .optSpread = {{
-        {"optSpread0", Option, {180, 360, 885, 195}, ControlFont, "Cross"},
-        {"optSpread1", Option, {1260, 360, 1065, 195}, ControlFont, "Diamond"},
-        {"optSpread2", Option, {2430, 360, 735, 195}, ControlFont, "Fork"},
-        {"optSpread3", Option, {3510, 360, 705, 195}, ControlFont, "Norn"},
-        {"optSpread4", Option, {4740, 360, 915, 195}, ControlFont, "Single"},
+        {"optSpread0", Option, {180, 360, 885, 195}, ControlFont, Caption<AllSpreadTypes[0]>},
+        {"optSpread1", Option, {1260, 360, 1065, 195}, ControlFont, Caption<AllSpreadTypes[1]>},
+        {"optSpread2", Option, {2430, 360, 735, 195}, ControlFont, Caption<AllSpreadTypes[2]>},
+        {"optSpread3", Option, {3510, 360, 705, 195}, ControlFont, Caption<AllSpreadTypes[3]>},
+        {"optSpread4", Option, {4740, 360, 915, 195}, ControlFont, Caption<AllSpreadTypes[4]>},
         {"optSpread5", Option, {5940, 360, 1365, 195}, ControlFont, "Select Later"},
     }},
     .Command2 = {"Command2", Button, {3870, 6150, 1245, 405}, ControlFont, "Exit"},
@@ -220,9 +221,9 @@ void frmEntry::ArrangeStep() {
 
 // Both choices back to "Select Later"; the options' click handlers store it too.
 void frmEntry::ChooseLater() {
-    Context().state.StoneType = StoneNotChosen;
+    Context().state.StoneType = std::nullopt;
     m_optRune[SelectLater]->setChecked(true);
-    Context().state.SpreadType = SpreadNotChosen;
+    Context().state.SpreadType = std::nullopt;
     m_optSpread[SelectLater]->setChecked(true);
 }
 
@@ -233,11 +234,11 @@ void frmEntry::SelectDefaultDate() {
 }
 
 void frmEntry::optRune_Click(int index) {
-    Context().state.StoneType = StoneType(index);
+    Context().state.StoneType = StoneTypeAt(index);
 }
 
 void frmEntry::optSpread_Click(int index) {
-    Context().state.SpreadType = index;
+    Context().state.SpreadType = SpreadTypeAt(index);
 }
 
 bool frmEntry::NameShowsPlaceholder() const {

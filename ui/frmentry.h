@@ -23,6 +23,7 @@ class frmEntry : public Form {
 
 public:
     static constexpr int OptionCount = 6; // five choices and "Select Later"
+    static constexpr int SelectLater = OptionCount - 1;
 
     explicit frmEntry(FormContext& context);
 

@@ -200,12 +200,10 @@ void frmResult::FitToFrame() {
 
 void frmResult::ShowSpreadSlots() {
     const SpreadType spread = m_reading.spread;
-    if (spread < 0 || spread >= SpreadCount)
-        return;
     for (GridSlot slot = 0; slot < GridSlotCount; ++slot) {
         QLabel* box = slotPicture(slot);
         box->setVisible(SlotInSpread(spread, slot));
-        if (spread == spreads::Fork) // laid higher than the grid
+        if (spread == SpreadType::Fork) // laid higher than the grid
             box->move(box->x(), box->y() - Px(ForkShiftTwips));
     }
 }
@@ -217,7 +215,7 @@ void frmResult::Form_Activate() {
     state.ReadingShown = true;
 
     InOneLayout(*m_box, *m_richTextBox1, [this] {
-        WriteReportHeader(*m_box, Context().state.Lore,
+        WriteReportHeader(*m_box, CompiledLore(),
                           {m_reading.userName, m_reading.userBirthDate, m_reading.userQuestion},
                           m_reading.spread);
     });
@@ -228,9 +226,8 @@ void frmResult::RevealNextStone() {
     if (m_revealed < m_reading.stones.size()) {
         const Stone& stone = m_reading.stones[m_revealed++];
         ShowStoneInSlot(stone);
-        InOneLayout(*m_box, *m_richTextBox1, [&] {
-            AppendStoneBlock(*m_box, Context().state.Lore, stone.rune, stone.facing);
-        });
+        InOneLayout(*m_box, *m_richTextBox1,
+                    [&] { AppendStoneBlock(*m_box, CompiledLore(), stone.rune, stone.facing); });
     }
     if (m_revealed == m_reading.stones.size())
         FinishReading();
@@ -245,11 +242,10 @@ void frmResult::FinishReading() {
 }
 
 void frmResult::ShowStoneInSlot(const Stone& stone) {
-    const WizardState& state = Context().state;
     const auto [slot, rune, facing] = stone;
     QLabel* name = slotName(slot);
     QLabel* facingLabel = slotFacing(slot);
-    SetCaption(*name, ToQString(state.Lore.RuneNames[rune]));
+    SetCaption(*name, ToQString(CompiledLore().RuneNames[rune]));
     name->show();
 
     QPixmap picture = Context().frame.imlStones().StonePicture(m_reading.stoneType, rune);

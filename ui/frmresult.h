@@ -2,6 +2,7 @@
 
 #include "app/form.h"
 #include "reading/reading.h"
+#include "ui/readingpage.h"
 
 #include <QTimer>
 #include <array>
@@ -22,7 +23,7 @@ class RichTextBox;
 // written reading beside. On its first activation the page writes the header, then reveals the
 // stones one per turn of the event loop, so that it repaints between them and a command given
 // meanwhile acts at once; then it finishes the text and says so.
-class frmResult : public Form {
+class frmResult : public Form, public ReadingPage {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(frmResult)
 
@@ -34,14 +35,12 @@ public:
     void Form_Activate() override;
     void Form_Unload() override;
 
-    // The stones as they lie in the spread, drawn at twice the screen's scale for print.
-    QImage StonesPicture() const;
-    // The page as it is on screen.
-    QImage PagePicture();
-
+    QWidget& Widget() override { return *this; }
+    QImage StonesPicture() const override;
+    QImage PagePicture() override;
     // The reading the page shows: the wizard's current one when the page loaded.
-    const Reading& ShownReading() const { return m_reading; }
-    bool IsReadingComplete() const { return m_complete; }
+    const Reading& ShownReading() const override { return m_reading; }
+    bool IsReadingComplete() const override { return m_complete; }
     bool IsRevealing() const { return m_reveal.isActive(); }
 
     // A slot's stone picture, the name over it and the facing above the name.

@@ -4,6 +4,7 @@
 #include "app/wizardstate.h"
 #include "art/artpaths.h"
 #include "art/artpictures.h"
+#include "ui/kindcaptions.h"
 #include "ui/pagetexts.h"
 
 namespace stavemere {
@@ -12,12 +13,14 @@ namespace {
 using enum ControlKind;
 
 QPixmap StoneTypePicture(int index) {
-    return art::LoadPicture(art::StoneCategoryFile(StoneType(index)));
+    return art::LoadPicture(art::StoneCategoryFile(AllStoneTypes.at(std::size_t(index))));
 }
 
 constexpr FontSpec InfoFont{9.75};
 
-// Category i is stone type i: 0 Gold, 1 Ice, 2 Jade, 3 Spirit, 4 Stone.
+static_assert(CategoryCount == StoneTypeCount);
+
+// Category i is the stone type the design numbers i.
 constexpr CategoryPageDesign Design{
     .formName = "frmRunes",
     .accessibleName = "Choose a stone type",
@@ -32,11 +35,31 @@ constexpr CategoryPageDesign Design{
             .Label2 = {"Label2", Label, {90, 270, 3435, 1635}, FontSpec{9.75}},
             .Picture1 = {"Picture1", Picture, {120, 8160, 510, 510}},
             .frames = {{
-                {"Frame1_0", Frame, {4110, 2745, 3705, 1815}, CategoryCaptionFont, "Gold"},
-                {"Frame1_1", Frame, {210, 2745, 3705, 1815}, CategoryCaptionFont, "Ice"},
-                {"Frame1_2", Frame, {210, 4710, 3705, 1815}, CategoryCaptionFont, "Jade"},
-                {"Frame1_3", Frame, {4110, 4710, 3705, 1815}, CategoryCaptionFont, "Spirit"},
-                {"Frame1_4", Frame, {4110, 780, 3705, 1815}, CategoryCaptionFont, "Stone"},
+                {"Frame1_0",
+                 Frame,
+                 {4110, 2745, 3705, 1815},
+                 CategoryCaptionFont,
+                 Caption<AllStoneTypes[0]>},
+                {"Frame1_1",
+                 Frame,
+                 {210, 2745, 3705, 1815},
+                 CategoryCaptionFont,
+                 Caption<AllStoneTypes[1]>},
+                {"Frame1_2",
+                 Frame,
+                 {210, 4710, 3705, 1815},
+                 CategoryCaptionFont,
+                 Caption<AllStoneTypes[2]>},
+                {"Frame1_3",
+                 Frame,
+                 {4110, 4710, 3705, 1815},
+                 CategoryCaptionFont,
+                 Caption<AllStoneTypes[3]>},
+                {"Frame1_4",
+                 Frame,
+                 {4110, 780, 3705, 1815},
+                 CategoryCaptionFont,
+                 Caption<AllStoneTypes[4]>},
             }},
             .picCatagory = {{
                 {"picCatagory0", Picture, {150, 360, 945, 1260}},
@@ -64,7 +87,7 @@ constexpr CategoryPageDesign Design{
 frmRunes::frmRunes(FormContext& context) : CategoryPage(context, Design) {}
 
 void frmRunes::Choose(int index) {
-    Context().state.StoneType = StoneType(index);
+    Context().state.StoneType = AllStoneTypes.at(std::size_t(index));
 }
 
 } // namespace stavemere

@@ -4,6 +4,7 @@
 #include "app/wizardstate.h"
 #include "art/artpaths.h"
 #include "art/artpictures.h"
+#include "ui/kindcaptions.h"
 #include "ui/pagetexts.h"
 
 namespace stavemere {
@@ -12,13 +13,15 @@ namespace {
 using enum ControlKind;
 
 QPixmap SpreadPicture(int index) {
-    return art::LoadPicture(art::SpreadCategoryFile(index));
+    return art::LoadPicture(art::SpreadCategoryFile(AllSpreadTypes.at(std::size_t(index))));
 }
 
 constexpr FontSpec InfoFont{9};
 
-// Category i is spread i: 0 Cross, 1 Diamond, 2 Fork, 3 Norn, 4 Single; the grid reads Single,
-// Norn, Fork, Diamond, Cross.
+static_assert(CategoryCount == SpreadCount);
+
+// Category i is the spread the design numbers i; the grid reads them backwards, from Single to
+// Cross.
 constexpr CategoryPageDesign Design{
     .formName = "frmSpread",
     .accessibleName = "Choose a spread",
@@ -30,11 +33,31 @@ constexpr CategoryPageDesign Design{
             .Label2 = {"Label2", Label, {90, 210, 3435, 1395}, FontSpec{9.75}},
             .Picture1 = {"Picture1", Picture, {2040, 180, 510, 510}},
             .frames = {{
-                {"Frame2_0", Frame, {4110, 4710, 3705, 1815}, CategoryCaptionFont, "Cross"},
-                {"Frame2_1", Frame, {210, 4710, 3705, 1815}, CategoryCaptionFont, "Diamond"},
-                {"Frame2_2", Frame, {4110, 2745, 3705, 1815}, CategoryCaptionFont, "Fork"},
-                {"Frame2_3", Frame, {210, 2745, 3705, 1815}, CategoryCaptionFont, "Norn"},
-                {"Frame2_4", Frame, {4110, 780, 3705, 1815}, CategoryCaptionFont, "Single"},
+                {"Frame2_0",
+                 Frame,
+                 {4110, 4710, 3705, 1815},
+                 CategoryCaptionFont,
+                 Caption<AllSpreadTypes[0]>},
+                {"Frame2_1",
+                 Frame,
+                 {210, 4710, 3705, 1815},
+                 CategoryCaptionFont,
+                 Caption<AllSpreadTypes[1]>},
+                {"Frame2_2",
+                 Frame,
+                 {4110, 2745, 3705, 1815},
+                 CategoryCaptionFont,
+                 Caption<AllSpreadTypes[2]>},
+                {"Frame2_3",
+                 Frame,
+                 {210, 2745, 3705, 1815},
+                 CategoryCaptionFont,
+                 Caption<AllSpreadTypes[3]>},
+                {"Frame2_4",
+                 Frame,
+                 {4110, 780, 3705, 1815},
+                 CategoryCaptionFont,
+                 Caption<AllSpreadTypes[4]>},
             }},
             .picCatagory = {{
                 {"picCatagory0", Picture, {150, 240, 945, 1260}},
@@ -62,7 +85,7 @@ constexpr CategoryPageDesign Design{
 frmSpread::frmSpread(FormContext& context) : CategoryPage(context, Design) {}
 
 void frmSpread::Choose(int index) {
-    Context().state.SpreadType = index;
+    Context().state.SpreadType = AllSpreadTypes.at(std::size_t(index));
 }
 
 } // namespace stavemere

@@ -98,11 +98,11 @@ JournalFilterBar::JournalFilterBar(QWidget* parent) : QWidget(parent) {
         m_rune->addItem(RuneName(rune), rune);
     m_spread = MakeChoice(this, Controls.cboSpread, QStringLiteral("Any spread"),
                           QStringLiteral("Spread"));
-    for (SpreadType spread = 0; spread < SpreadCount; ++spread)
+    for (const SpreadType spread : AllSpreadTypes)
         m_spread->addItem(SpreadName(spread), int(spread));
     m_stoneType = MakeChoice(this, Controls.cboStoneType, QStringLiteral("Any stones"),
                              QStringLiteral("Stone type"));
-    for (StoneType stoneType = 0; stoneType < StoneTypeCount; ++stoneType)
+    for (const StoneType stoneType : AllStoneTypes)
         m_stoneType->addItem(StoneTypeName(stoneType), int(stoneType));
 
     auto* from = Place(new QLabel(this), Controls.lblFrom);

@@ -109,8 +109,8 @@ QWidget* JournalStatisticsView::BuildPlacesTab() {
     m_spreadChooser = new QComboBox;
     m_spreadChooser->setObjectName(QStringLiteral("spreadChooser"));
     m_spreadChooser->setAccessibleName(statisticstexts::SpreadChooserName());
-    for (SpreadType spread = 0; spread < SpreadCount; ++spread)
-        m_spreadChooser->addItem(SpreadName(spread), spread);
+    for (const SpreadType spread : AllSpreadTypes)
+        m_spreadChooser->addItem(SpreadName(spread));
     chooserLabel->setBuddy(m_spreadChooser);
     chooserRow->addWidget(chooserLabel);
     chooserRow->addWidget(m_spreadChooser);
@@ -166,8 +166,8 @@ QWidget* JournalStatisticsView::BuildSentences() {
 void JournalStatisticsView::ShowReadings(std::span<const Reading> readings) {
     m_runes = CountRunes(readings);
     m_facings = CountFacings(readings);
-    for (SpreadType spread = 0; spread < SpreadCount; ++spread)
-        m_places[static_cast<std::size_t>(spread)] = CountPlaces(readings, spread);
+    for (const SpreadType spread : AllSpreadTypes)
+        m_places[ToIndex(spread)] = CountPlaces(readings, spread);
 
     m_chart->SetBars(BarsOf(m_runes));
     m_runeFigures->SetFigures(m_runes, m_facings);
@@ -184,16 +184,16 @@ void JournalStatisticsView::ShowReadings(std::span<const Reading> readings) {
 }
 
 SpreadType JournalStatisticsView::PlacesSpread() const {
-    return static_cast<SpreadType>(m_spreadChooser->currentIndex());
+    return AllSpreadTypes[static_cast<std::size_t>(m_spreadChooser->currentIndex())];
 }
 
 void JournalStatisticsView::ShowPlacesOf(SpreadType spread) {
     m_spreadChosen = true;
-    m_spreadChooser->setCurrentIndex(static_cast<int>(spread));
+    m_spreadChooser->setCurrentIndex(ToIndex(spread));
 }
 
 void JournalStatisticsView::ShowPlaces() {
-    const PlaceStatistics& places = m_places[static_cast<std::size_t>(PlacesSpread())];
+    const PlaceStatistics& places = m_places[ToIndex(PlacesSpread())];
     m_placeFigures->SetFigures(places);
     const QString spread = SpreadName(places.spread);
     if (places.readings == 0 || places.places.empty())

@@ -4,22 +4,24 @@
 #include "app/keptreadingtexts.h"
 #include "document/readingfile.h"
 #include "document/readingfileio.h"
-#include "ui/frmresult.h"
+#include "ui/readingpage.h"
 #include "ui/readingsheet.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMenu>
 #include <QMimeData>
 #include <QPrinter>
 #include <QTextEdit>
+#include <QWidget>
 
 namespace stavemere {
 
-ReadingKeeper::ReadingKeeper(frmResult& page, QTextEdit& readingBox, const Dialogs& dialogs)
-    : QObject(&page), m_page(page), m_box(readingBox), m_dialogs(dialogs),
+ReadingKeeper::ReadingKeeper(ReadingPage& page, QTextEdit& readingBox, const Dialogs& dialogs)
+    : QObject(&page.Widget()), m_page(page), m_box(readingBox), m_dialogs(dialogs),
       m_save(AddAction(QStringLiteral("actSaveReading"), QStringLiteral("Save Reading &As…"),
                        QKeySequence::Save, &ReadingKeeper::SaveAs)),
       m_print(AddAction(QStringLiteral("actPrintReading"), QStringLiteral("&Print…"),
@@ -29,11 +31,11 @@ ReadingKeeper::ReadingKeeper(frmResult& page, QTextEdit& readingBox, const Dialo
 
 QAction* ReadingKeeper::AddAction(const QString& objectName, const QString& text,
                                   QKeySequence shortcut, void (ReadingKeeper::*command)()) {
-    auto* action = new QAction(text, &m_page);
+    auto* action = new QAction(text, &m_page.Widget());
     action->setObjectName(objectName);
     action->setShortcut(shortcut);
     action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    m_page.addAction(action);
+    m_page.Widget().addAction(action);
     connect(action, &QAction::triggered, this, command);
     return action;
 }
@@ -53,7 +55,7 @@ void ReadingKeeper::SaveAs() {
     if (!m_page.IsReadingComplete())
         return;
     const std::optional<SaveTarget> target =
-        m_dialogs.chooseWhereToSave(m_page, SuggestedFileName());
+        m_dialogs.chooseWhereToSave(m_page.Widget(), SuggestedFileName());
     if (!target)
         return;
     // Made whole before the file is touched: what cannot be made leaves the earlier file alone.
@@ -87,7 +89,7 @@ void ReadingKeeper::Print() {
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(Title());
-    if (!m_dialogs.choosePrinter(m_page, printer))
+    if (!m_dialogs.choosePrinter(m_page.Widget(), printer))
         return;
     ReadingSheet(m_page.StonesPicture(), *m_box.document()).Print(printer);
     if (printer.printerState() == QPrinter::Error)
@@ -115,7 +117,7 @@ QString ReadingKeeper::Title() const {
 }
 
 void ReadingKeeper::Tell(const QString& message) const {
-    m_dialogs.tellProblem(m_page, message);
+    m_dialogs.tellProblem(m_page.Widget(), message);
 }
 
 } // namespace stavemere

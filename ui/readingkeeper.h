@@ -13,7 +13,7 @@ class QWidget;
 namespace stavemere {
 
 struct Dialogs;
-class frmResult;
+class ReadingPage;
 
 // What a person can do to keep the reading the result page shows: save it as one of the kinds
 // of file, print it, or copy it whole. Each waits for the reading to be complete; nothing is
@@ -24,7 +24,7 @@ class ReadingKeeper : public QObject {
 
 public:
     // The shortcuts (the platform's Save and Print) work wherever the page is showing.
-    ReadingKeeper(frmResult& page, QTextEdit& readingBox, const Dialogs& dialogs);
+    ReadingKeeper(ReadingPage& page, QTextEdit& readingBox, const Dialogs& dialogs);
 
     // The reading box's own menu (Copy, Select All) with the keeping commands after it.
     QMenu* ContextMenu(QPoint at);
@@ -41,7 +41,7 @@ private:
     QString Title() const;
     void Tell(const QString& message) const;
 
-    frmResult& m_page;
+    ReadingPage& m_page;
     QTextEdit& m_box;
     const Dialogs& m_dialogs;
     QAction* m_save;

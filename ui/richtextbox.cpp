@@ -22,7 +22,8 @@ namespace {
 constexpr int TabStopTwips = 720;
 
 QUrl PictureName(PictureRef picture) {
-    return QUrl(QStringLiteral("stone-picture:%1/%2").arg(picture.stoneType).arg(picture.rune));
+    return QUrl(
+        QStringLiteral("stone-picture:%1/%2").arg(ToIndex(picture.stoneType)).arg(picture.rune));
 }
 
 } // namespace

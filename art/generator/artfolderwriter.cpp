@@ -15,7 +15,7 @@ namespace stavemere::artgen {
 
 bool ArtFolderWriter::WriteAll() {
     bool ok = true;
-    for (StoneType stoneType = 0; stoneType < StoneTypeCount; ++stoneType) {
+    for (const StoneType stoneType : AllStoneTypes) {
         const StonePictureArtist artist(stoneType);
         for (RuneIndex rune = 1; rune <= RuneCount; ++rune) {
             ok &= WriteJpegWithHiDpi(art::StonePictureFile(stoneType, rune), art::StonePictureSize,
@@ -23,12 +23,12 @@ bool ArtFolderWriter::WriteAll() {
         }
     }
     const CategoryArtist categories;
-    for (StoneType stoneType = 0; stoneType < StoneTypeCount; ++stoneType) {
+    for (const StoneType stoneType : AllStoneTypes) {
         ok &= WriteJpegWithHiDpi(
             art::StoneCategoryFile(stoneType), art::CategoryPictureSize,
             [&](QSize size) { return categories.DrawStoneType(stoneType, size); });
     }
-    for (SpreadType spreadType = 0; spreadType < SpreadCount; ++spreadType) {
+    for (const SpreadType spreadType : AllSpreadTypes) {
         ok &=
             WriteJpegWithHiDpi(art::SpreadCategoryFile(spreadType), art::CategoryPictureSize,
                                [&](QSize size) { return categories.DrawSpread(spreadType, size); });

@@ -20,7 +20,7 @@ struct PiledStone {
     double angle;   // degrees
 };
 
-using namespace stonetypes;
+using enum StoneType;
 
 // Back to front. Every material appears at least twice; the outer stones are cut off by the
 // picture's edges.

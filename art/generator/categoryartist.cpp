@@ -5,7 +5,6 @@
 #include "supersampler.h"
 
 #include <QPainter>
-#include <array>
 #include <cassert>
 #include <vector>
 
@@ -18,15 +17,15 @@ using GridCells = std::vector<QPointF>;
 
 GridCells SpreadCells(SpreadType spreadType) {
     switch (spreadType) {
-    case 0: // Cross: a plus
+    case SpreadType::Cross: // a plus
         return {{1, 0}, {0, 1}, {1, 1}, {2, 1}, {1, 2}};
-    case 1: // Diamond: top, left, right, bottom
+    case SpreadType::Diamond: // top, left, right, bottom
         return {{1, 0}, {0, 1}, {2, 1}, {1, 2}};
-    case 2: // Fork: two above, one centred below
+    case SpreadType::Fork: // two above, one centred below
         return {{0, 0.5}, {2, 0.5}, {1, 1.5}};
-    case 3: // Norn: three in a row
+    case SpreadType::Norn: // three in a row
         return {{0, 1}, {1, 1}, {2, 1}};
-    case 4: // Single
+    case SpreadType::Single:
         return {{1, 1}};
     }
     assert(false && "spread out of range");
@@ -36,9 +35,20 @@ GridCells SpreadCells(SpreadType spreadType) {
 } // namespace
 
 RuneIndex StoneCategoryRune(StoneType stoneType) {
-    // Gold: Algiz, Ice: Fehu, Jade: Berkano, Spirit: Hagalaz, Stone: Dagaz.
-    static constexpr std::array<RuneIndex, StoneTypeCount> runes{1, 8, 3, 10, 5};
-    return runes.at(static_cast<std::size_t>(stoneType));
+    switch (stoneType) {
+    case StoneType::Gold:
+        return 1; // Algiz
+    case StoneType::Ice:
+        return 8; // Fehu
+    case StoneType::Jade:
+        return 3; // Berkano
+    case StoneType::Spirit:
+        return 10; // Hagalaz
+    case StoneType::Stone:
+        return 5; // Dagaz
+    }
+    assert(false && "stone type out of range");
+    return 0;
 }
 
 QImage CategoryArtist::DrawStoneType(StoneType stoneType, QSize size) const {
@@ -54,7 +64,7 @@ QImage CategoryArtist::DrawSpread(SpreadType spreadType, QSize size) const {
     const double square = 18.5;
     const QPointF gridOrigin((63 - 3 * cell) / 2, (84 - 3 * cell) / 2);
 
-    const std::unique_ptr<StoneMaterial> jade = MakeStoneMaterial(stonetypes::Jade);
+    const std::unique_ptr<StoneMaterial> jade = MakeStoneMaterial(StoneType::Jade);
     const StoneRenderer stoneRenderer(*jade);
     for (const QPointF& at : SpreadCells(spreadType)) {
         const QPointF centre = gridOrigin + (at + QPointF(0.5, 0.5)) * cell;

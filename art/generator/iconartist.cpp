@@ -33,7 +33,7 @@ void PaintStone(Supersampler& sampler, int size, QPointF centre, QSizeF halfSize
     const double shrink = halfSize.height() / IconStoneHalfSize.height();
     const double strokeUnits = std::clamp(1.5 - size * shrink / 64.0, 0.9, 1.4);
     const double scale = sampler.Scale() * size;
-    const std::unique_ptr<StoneMaterial> gold = MakeStoneMaterial(stonetypes::Gold);
+    const std::unique_ptr<StoneMaterial> gold = MakeStoneMaterial(StoneType::Gold);
     const StonePlacement stone{centre * scale, halfSize * scale};
     const StoneCarving carving{Fehu, 0.066 * shrink * scale, strokeUnits};
     const StoneShadow shadow{QPointF(0.015, 0.025) * scale, 0.06, 0.35};

@@ -27,15 +27,15 @@ double OutlineWobble::operator()(double u, double v) const {
 
 std::unique_ptr<StoneMaterial> MakeStoneMaterial(StoneType stoneType) {
     switch (stoneType) {
-    case stonetypes::Gold:
+    case StoneType::Gold:
         return MakeGoldMaterial();
-    case stonetypes::Ice:
+    case StoneType::Ice:
         return MakeIceMaterial();
-    case stonetypes::Jade:
+    case StoneType::Jade:
         return MakeJadeMaterial();
-    case stonetypes::Spirit:
+    case StoneType::Spirit:
         return MakeSpiritMaterial();
-    case stonetypes::Stone:
+    case StoneType::Stone:
         return MakeGraniteMaterial();
     }
     assert(false && "stone type out of range");

@@ -48,7 +48,7 @@ private slots:
         QVERIFY(!(frame.windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(frame.windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(program.State().FramePlaced);
-        QCOMPARE(program.State().Lore.RuneNames[1], std::u16string_view(u"Algiz"));
+        QCOMPARE(CompiledLore().RuneNames[1], std::u16string_view(u"Algiz"));
         QCOMPARE(frame.stepBar().VisibleTrail(), QStringLiteral("Stavemere >> Enter Data"));
         QVERIFY(program.Windows().IsLoaded(FormId::Entry));
         QCOMPARE(program.Windows().LoadedCount(), 1);

@@ -63,8 +63,8 @@ private slots:
         QFETCH(int, spread);
         QFETCH(int, next);
         WizardState state;
-        state.StoneType = StoneType(stone);
-        state.SpreadType = spread;
+        state.StoneType = StoneTypeAt(stone); // none for 5, "Select Later"
+        state.SpreadType = SpreadTypeAt(spread);
         const std::optional<FormId> after = Wizard::StepAfter(FormId(step), state);
         QCOMPARE(after ? int(*after) : -1, next);
     }
@@ -74,8 +74,8 @@ private slots:
     void nextCastsTheReadingForTheResult() {
         Routing routing;
         routing.state.UserName = u"Ann";
-        routing.state.StoneType = 2;
-        routing.state.SpreadType = spreads::Norn;
+        routing.state.StoneType = StoneType::Jade;
+        routing.state.SpreadType = SpreadType::Norn;
         routing.windows.Load(FormId::Spread);
         routing.wizard.Next(FormId::Spread);
         QCOMPARE(routing.Loaded(), QList<FormId>{FormId::Result});
@@ -83,8 +83,8 @@ private slots:
         QCOMPARE(routing.random.Reseeds(), 1);
         QCOMPARE(int(reading.stones.size()), 3);
         QVERIFY(reading.userName == u"Ann");
-        QCOMPARE(int(reading.stoneType), 2);
-        QCOMPARE(reading.spread, spreads::Norn);
+        QCOMPARE(reading.stoneType, StoneType::Jade);
+        QCOMPARE(reading.spread, SpreadType::Norn);
         QVERIFY(reading.castAt.time_since_epoch().count() > 0);
         QVERIFY(!routing.state.CurrentReadingKept);
     }
@@ -120,23 +120,27 @@ private slots:
         QCOMPARE(routing.random.Reseeds(), reseeds);
     }
 
-    // A kept reading becomes the wizard's, choices and words, and costs no random number.
+    // A kept reading is shown as it is, leaves the querent's words and choices alone, and
+    // costs no random number.
     void aKeptReadingIsShownAsItWas() {
         Routing routing;
         routing.windows.Load(FormId::Entry);
+        routing.state.UserName = u"Al";
+        routing.state.StoneType = StoneType::Ice;
+        routing.state.SpreadType = SpreadType::Cross;
         Reading kept;
         kept.userName = u"Bo";
         kept.userBirthDate = u"1 May 1970";
         kept.userQuestion = u"Why?";
-        kept.stoneType = 4;
-        kept.spread = spreads::Single;
+        kept.stoneType = StoneType::Stone;
+        kept.spread = SpreadType::Single;
         kept.stones = {{4, 13, Merkstave}};
         routing.wizard.ShowKeptReading(kept);
         QVERIFY(routing.state.CurrentReading == kept);
         QVERIFY(routing.state.CurrentReadingKept);
-        QVERIFY(routing.state.UserName == u"Bo");
-        QCOMPARE(int(routing.state.StoneType), 4);
-        QCOMPARE(routing.state.SpreadType, spreads::Single);
+        QVERIFY(routing.state.UserName == u"Al");
+        QVERIFY(routing.state.StoneType == StoneType::Ice);
+        QVERIFY(routing.state.SpreadType == SpreadType::Cross);
         QCOMPARE(routing.random.Drawn(), 0);
         QCOMPARE(routing.Loaded(), QList<FormId>{FormId::Result});
     }

@@ -20,12 +20,12 @@ struct ShownPicture {
 // Every JPEG the windows show, at its logical size; each also has an @2x rendering.
 std::vector<ShownPicture> ShownPictures() {
     std::vector<ShownPicture> pictures;
-    for (StoneType stoneType = 0; stoneType < StoneTypeCount; ++stoneType)
+    for (const StoneType stoneType : AllStoneTypes)
         for (RuneIndex rune = 1; rune <= RuneCount; ++rune)
             pictures.push_back({art::StonePictureFile(stoneType, rune), art::StonePictureSize});
-    for (StoneType stoneType = 0; stoneType < StoneTypeCount; ++stoneType)
+    for (const StoneType stoneType : AllStoneTypes)
         pictures.push_back({art::StoneCategoryFile(stoneType), art::CategoryPictureSize});
-    for (SpreadType spreadType = 0; spreadType < SpreadCount; ++spreadType)
+    for (const SpreadType spreadType : AllSpreadTypes)
         pictures.push_back({art::SpreadCategoryFile(spreadType), art::CategoryPictureSize});
     pictures.push_back({art::BannerFile(), art::BannerSize});
     pictures.push_back({art::BlankCardFile(), art::StonePictureSize});
@@ -66,22 +66,21 @@ void TestArtFiles::jpegPicturesAreBaselineFullColour() {
 
 void TestArtFiles::eachSetHoldsExactlyItsPictures_data() {
     QTest::addColumn<int>("stoneType");
-    for (StoneType stoneType = 0; stoneType < StoneTypeCount; ++stoneType)
-        QTest::newRow(art::StoneFolders.at(static_cast<std::size_t>(stoneType))) << int(stoneType);
+    for (const StoneType stoneType : AllStoneTypes)
+        QTest::newRow(qPrintable(art::StoneFolder(stoneType))) << ToIndex(stoneType);
 }
 
 void TestArtFiles::eachSetHoldsExactlyItsPictures() {
     QFETCH(int, stoneType);
     QStringList expected;
     for (RuneIndex rune = 1; rune <= RuneCount; ++rune) {
-        const QString file = art::StonePictureFile(StoneType(stoneType), rune);
+        const QString file = art::StonePictureFile(StoneTypeAt(stoneType).value(), rune);
         expected << file.section(QLatin1Char('/'), -1)
                  << art::HiDpiFile(file).section(QLatin1Char('/'), -1);
     }
     expected.sort();
-    const QString folder =
-        art::ResourcePath(QStringLiteral("stones/") +
-                          QLatin1String(art::StoneFolders.at(static_cast<std::size_t>(stoneType))));
+    const QString folder = art::ResourcePath(QStringLiteral("stones/") +
+                                             art::StoneFolder(StoneTypeAt(stoneType).value()));
     QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name), expected);
 }
 

@@ -111,13 +111,13 @@ void TestOtherPictures::stoneCategoryShowsItsStoneAndRune_data() {
 void TestOtherPictures::stoneCategoryShowsItsStoneAndRune() {
     QFETCH(int, stoneType);
     QFETCH(int, rune);
-    const QImage category = LoadArt(art::StoneCategoryFile(StoneType(stoneType)));
+    const QImage category = LoadArt(art::StoneCategoryFile(StoneTypeAt(stoneType).value()));
     QCOMPARE(category.size(), art::CategoryPictureSize);
     // The category is a small copy of one stone picture: find the picture it is closest to.
     double best = std::numeric_limits<double>::max();
     int bestStoneType = -1;
     int bestRune = -1;
-    for (StoneType candidateType = 0; candidateType < StoneTypeCount; ++candidateType) {
+    for (const StoneType candidateType : AllStoneTypes) {
         for (RuneIndex candidateRune = 1; candidateRune <= RuneCount; ++candidateRune) {
             const QImage reduced =
                 LoadArt(art::StonePictureFile(candidateType, candidateRune))
@@ -125,7 +125,7 @@ void TestOtherPictures::stoneCategoryShowsItsStoneAndRune() {
             const double difference = MeanDifference(category, reduced);
             if (difference < best) {
                 best = difference;
-                bestStoneType = candidateType;
+                bestStoneType = ToIndex(candidateType);
                 bestRune = candidateRune;
             }
         }
@@ -150,7 +150,8 @@ void TestOtherPictures::spreadDiagramIsLaidOutAsTheSpread() {
     QFETCH(int, spreadType);
     QFETCH(QList<QPoint>, cells);
     // The dense rendering keeps clear white gaps between neighbouring squares.
-    const QImage diagram = LoadArt(art::HiDpiFile(art::SpreadCategoryFile(spreadType)));
+    const QImage diagram =
+        LoadArt(art::HiDpiFile(art::SpreadCategoryFile(SpreadTypeAt(spreadType).value())));
     const std::vector<Blob> blobs = Blobs(diagram);
     QCOMPARE(GridPattern(blobs), cells);
     for (const Blob& blob : blobs) {
@@ -303,8 +304,8 @@ void TestOtherPictures::loadPictureKeepsTheLogicalSize_data() {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<qreal>("screenRatio");
     const std::vector<std::pair<QString, QSize>> pictures{
-        {art::StoneCategoryFile(3), art::CategoryPictureSize},
-        {art::SpreadCategoryFile(2), art::CategoryPictureSize},
+        {art::StoneCategoryFile(StoneType::Spirit), art::CategoryPictureSize},
+        {art::SpreadCategoryFile(SpreadType::Fork), art::CategoryPictureSize},
         {art::BannerFile(), art::BannerSize},
         {art::BlankCardFile(), art::StonePictureSize},
         {art::HandCursorFile(), art::HandCursorSize}};

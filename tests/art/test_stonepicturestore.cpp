@@ -21,19 +21,20 @@ void TestStonePictureStore::returnsTheStoredPicture() {
     QFETCH(int, stoneType);
     QFETCH(int, rune);
     const StonePictures pictures(1.0);
-    const QImage shown = pictures.StonePicture(StoneType(stoneType), rune)
+    const QImage shown = pictures.StonePicture(StoneTypeAt(stoneType).value(), rune)
                              .toImage()
                              .convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(shown, LoadArt(art::StonePictureFile(StoneType(stoneType), rune)));
+    QCOMPARE(shown, LoadArt(art::StonePictureFile(StoneTypeAt(stoneType).value(), rune)));
 }
 
 void TestStonePictureStore::loadsEveryPictureAtItsLogicalSize() {
     const StonePictures pictures(1.0);
-    for (StoneType stoneType = 0; stoneType < StoneTypeCount; ++stoneType) {
+    for (const StoneType stoneType : AllStoneTypes) {
         for (RuneIndex rune = 1; rune <= RuneCount; ++rune) {
             const QPixmap picture = pictures.StonePicture(stoneType, rune);
-            QVERIFY2(!picture.isNull(),
-                     qPrintable(QStringLiteral("set %1 rune %2").arg(stoneType).arg(rune)));
+            QVERIFY2(
+                !picture.isNull(),
+                qPrintable(QStringLiteral("set %1 rune %2").arg(ToIndex(stoneType)).arg(rune)));
             QCOMPARE(picture.deviceIndependentSize().toSize(), art::StonePictureSize);
         }
     }
@@ -51,7 +52,7 @@ void TestStonePictureStore::picksTheRenderingForTheScreen_data() {
 void TestStonePictureStore::picksTheRenderingForTheScreen() {
     QFETCH(qreal, screenRatio);
     QFETCH(qreal, pictureRatio);
-    const QPixmap picture = StonePictures(screenRatio).StonePicture(2, 9);
+    const QPixmap picture = StonePictures(screenRatio).StonePicture(StoneType::Jade, 9);
     QCOMPARE(picture.devicePixelRatio(), pictureRatio);
     QCOMPARE(picture.size(), art::StonePictureSize * pictureRatio);
     QCOMPARE(picture.deviceIndependentSize().toSize(), art::StonePictureSize);
@@ -59,20 +60,20 @@ void TestStonePictureStore::picksTheRenderingForTheScreen() {
 
 void TestStonePictureStore::keepsDecodedPictures() {
     const StonePictures pictures(1.0);
-    const qint64 first = pictures.StonePicture(3, 20).cacheKey();
-    QCOMPARE(pictures.StonePicture(3, 20).cacheKey(), first);
-    QVERIFY(pictures.StonePicture(3, 21).cacheKey() != first);
-    QVERIFY(pictures.StonePicture(4, 20).cacheKey() != first);
+    const qint64 first = pictures.StonePicture(StoneType::Spirit, 20).cacheKey();
+    QCOMPARE(pictures.StonePicture(StoneType::Spirit, 20).cacheKey(), first);
+    QVERIFY(pictures.StonePicture(StoneType::Spirit, 21).cacheKey() != first);
+    QVERIFY(pictures.StonePicture(StoneType::Stone, 20).cacheKey() != first);
 }
 
 void TestStonePictureStore::decodesOnlyWhatIsAskedFor() {
     const StonePictures pictures(1.0);
     QCOMPARE(pictures.DecodedCount(), 0);
-    pictures.StonePicture(1, 7);
+    pictures.StonePicture(StoneType::Ice, 7);
     QCOMPARE(pictures.DecodedCount(), 1);
-    pictures.StonePicture(1, 7);
+    pictures.StonePicture(StoneType::Ice, 7);
     QCOMPARE(pictures.DecodedCount(), 1);
-    pictures.StonePicture(0, 7);
+    pictures.StonePicture(StoneType::Gold, 7);
     QCOMPARE(pictures.DecodedCount(), 2);
 }
 

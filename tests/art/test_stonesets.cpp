@@ -22,8 +22,8 @@ bool IsWhite(QRgb colour) {
 
 void AddSetRows() {
     QTest::addColumn<int>("stoneType");
-    for (StoneType stoneType = 0; stoneType < StoneTypeCount; ++stoneType)
-        QTest::newRow(art::StoneFolders.at(static_cast<std::size_t>(stoneType))) << int(stoneType);
+    for (const StoneType stoneType : AllStoneTypes)
+        QTest::newRow(qPrintable(art::StoneFolder(stoneType))) << ToIndex(stoneType);
 }
 
 // Pixels that a glyph changes: where the picture and the Blank of its set clearly differ.
@@ -56,7 +56,7 @@ void TestStoneSets::stoneFillsTheFrameOnWhite_data() {
 void TestStoneSets::stoneFillsTheFrameOnWhite() {
     QFETCH(int, stoneType);
     for (RuneIndex rune = 1; rune <= RuneCount; ++rune) {
-        const QImage image = StoneImage(StoneType(stoneType), rune);
+        const QImage image = StoneImage(StoneTypeAt(stoneType).value(), rune);
         const int right = image.width() - 1;
         const int bottom = image.height() - 1;
         for (QPoint corner :
@@ -79,12 +79,12 @@ void TestStoneSets::stoneFillsTheFrameOnWhite() {
 void TestStoneSets::pictureDiffersFromBlankOnlyAlongItsGlyph_data() {
     QTest::addColumn<int>("stoneType");
     QTest::addColumn<int>("rune");
-    for (StoneType stoneType = 0; stoneType < StoneTypeCount; ++stoneType) {
+    for (const StoneType stoneType : AllStoneTypes) {
         for (RuneIndex rune = 1; rune <= RuneCount; ++rune) {
             if (rune == BlankRune)
                 continue;
-            QTest::addRow("%s %d", art::StoneFolders.at(static_cast<std::size_t>(stoneType)), rune)
-                << int(stoneType) << int(rune);
+            QTest::addRow("%s %d", qPrintable(art::StoneFolder(stoneType)), rune)
+                << ToIndex(stoneType) << int(rune);
         }
     }
 }
@@ -92,8 +92,8 @@ void TestStoneSets::pictureDiffersFromBlankOnlyAlongItsGlyph_data() {
 void TestStoneSets::pictureDiffersFromBlankOnlyAlongItsGlyph() {
     QFETCH(int, stoneType);
     QFETCH(int, rune);
-    const QImage blank = StoneImage(StoneType(stoneType), BlankRune);
-    const QImage picture = StoneImage(StoneType(stoneType), rune);
+    const QImage blank = StoneImage(StoneTypeAt(stoneType).value(), BlankRune);
+    const QImage picture = StoneImage(StoneTypeAt(stoneType).value(), rune);
     // The groove's walls and JPEG's blocks reach a little beyond the stroke itself.
     const QImage nearGlyph = PaintedMask(GlyphArea(rune, PictureSize), PictureSize, 3.0);
     const QImage core = PaintedMask(GlyphCore(rune, PictureSize), PictureSize);
@@ -131,7 +131,7 @@ void TestStoneSets::blankShowsTheBareStone_data() {
 
 void TestStoneSets::blankShowsTheBareStone() {
     QFETCH(int, stoneType);
-    const QImage blank = StoneImage(StoneType(stoneType), BlankRune);
+    const QImage blank = StoneImage(StoneTypeAt(stoneType).value(), BlankRune);
     // The glyph's ink, taken from the carved pictures; the stone's own colour from the Blank.
     QImage allCores(PictureSize, QImage::Format_Grayscale8);
     allCores.fill(0);
@@ -139,7 +139,7 @@ void TestStoneSets::blankShowsTheBareStone() {
     for (RuneIndex rune = 1; rune <= RuneCount; ++rune) {
         if (rune == BlankRune)
             continue;
-        const QRgb ink = MeanColour(StoneImage(StoneType(stoneType), rune),
+        const QRgb ink = MeanColour(StoneImage(StoneTypeAt(stoneType).value(), rune),
                                     PaintedMask(GlyphCore(rune, PictureSize), PictureSize));
         red += qRed(ink);
         green += qGreen(ink);
@@ -172,7 +172,8 @@ void TestStoneSets::blankShowsTheBareStone() {
             continue;
         const QImage core = PaintedMask(GlyphCore(rune, PictureSize), PictureSize);
         const double onBlank = inkLikeShare(blank, core);
-        const double onCarved = inkLikeShare(StoneImage(StoneType(stoneType), rune), core);
+        const double onCarved =
+            inkLikeShare(StoneImage(StoneTypeAt(stoneType).value(), rune), core);
         QVERIFY2(onBlank < 0.4 && onCarved > 0.7,
                  qPrintable(QStringLiteral("strokes of rune %1: ink-like on the Blank %2, on its "
                                            "own picture %3")
@@ -192,8 +193,8 @@ void TestStoneSets::sameRuneHasTheSameGlyphInEverySet_data() {
 void TestStoneSets::sameRuneHasTheSameGlyphInEverySet() {
     QFETCH(int, rune);
     std::array<std::vector<bool>, StoneTypeCount> footprints;
-    for (StoneType stoneType = 0; stoneType < StoneTypeCount; ++stoneType)
-        footprints[static_cast<std::size_t>(stoneType)] = GlyphFootprint(stoneType, rune);
+    for (const StoneType stoneType : AllStoneTypes)
+        footprints[static_cast<std::size_t>(ToIndex(stoneType))] = GlyphFootprint(stoneType, rune);
     for (std::size_t a = 0; a < footprints.size(); ++a) {
         for (std::size_t b = a + 1; b < footprints.size(); ++b) {
             const double overlap = Overlap(footprints[a], footprints[b]);
@@ -220,9 +221,9 @@ void TestStoneSets::committedPicturesMatchTheGenerator() {
     QFETCH(int, stoneType);
     QFETCH(int, rune);
     QFETCH(int, scale);
-    const QString file = art::StonePictureFile(StoneType(stoneType), rune);
+    const QString file = art::StonePictureFile(StoneTypeAt(stoneType).value(), rune);
     const QImage committed = LoadArt(scale == 2 ? art::HiDpiFile(file) : file);
-    const QImage drawn = artgen::StonePictureArtist(StoneType(stoneType))
+    const QImage drawn = artgen::StonePictureArtist(StoneTypeAt(stoneType).value())
                              .Draw(rune, PictureSize * scale)
                              .convertToFormat(QImage::Format_RGB32);
     QCOMPARE(drawn.size(), committed.size());
@@ -233,7 +234,7 @@ void TestStoneSets::committedPicturesMatchTheGenerator() {
 }
 
 void TestStoneSets::generatorDrawsTheSamePictureEveryTime() {
-    const artgen::StonePictureArtist artist(3);
+    const artgen::StonePictureArtist artist(StoneType::Spirit);
     QCOMPARE(artist.Draw(18, PictureSize), artist.Draw(18, PictureSize));
 }
 

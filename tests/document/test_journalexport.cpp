@@ -31,8 +31,8 @@ KeptReading Kept(const QString& name, const QString& question, std::vector<Note>
     reading.userName = U16(name);
     reading.userBirthDate = u"14/12/1990";
     reading.userQuestion = U16(question);
-    reading.stoneType = stonetypes::Jade;
-    reading.spread = spreads::Cross;
+    reading.stoneType = StoneType::Jade;
+    reading.spread = SpreadType::Cross;
     reading.stones = {{1, Fehu, Reversed},
                       {3, Blank, Upright},
                       {4, Dagaz, Merkstave},
@@ -51,9 +51,9 @@ std::vector<KeptReading> Journal() {
              QStringLiteral("Will it\nrain, or \"snow\"?\r\nSay."),
              {{NoteTime, u"first, with a comma"}, {NoteTime + 24h, u"a \"quoted\"\nsecond line"}});
     KeptReading second = Kept(QStringLiteral("Þórr 北 Ωmega"), QStringLiteral("Which way?"));
-    second.reading.spread = spreads::Single;
+    second.reading.spread = SpreadType::Single;
     second.reading.stones = {{4, Wunjo, Reversed}};
-    second.reading.stoneType = stonetypes::Ice;
+    second.reading.stoneType = StoneType::Ice;
     second.reading.castBy = CastBy::Hand;
     second.reading.castAt = CastTime + 48h;
     return {first, second};

@@ -37,16 +37,16 @@ KeptReading Kept(std::u16string name, std::u16string question, SpreadType spread
 // UTC, already the next day in the time zone the test runs in (Auckland, UTC+13 in December).
 const std::vector<KeptReading>& Journal() {
     static const std::vector<KeptReading> journal{
-        Kept(u"Ada", u"Will it rain?", spreads::Single, stonetypes::Jade, {{4, Fehu, Upright}},
+        Kept(u"Ada", u"Will it rain?", SpreadType::Single, StoneType::Jade, {{4, Fehu, Upright}},
              std::chrono::sys_days{2026y / 12 / 1} + 1h, CastBy::Program, {}),
-        Kept(u"Søren", u"Shall I move to Bergen?\nOr stay?", spreads::Norn, stonetypes::Gold,
+        Kept(u"Søren", u"Shall I move to Bergen?\nOr stay?", SpreadType::Norn, StoneType::Gold,
              {{3, Hagalaz, Reversed}, {4, Isa, Upright}, {5, Algiz, Merkstave}},
              std::chrono::sys_days{2026y / 12 / 5} + 1h, CastBy::Hand,
              {{std::chrono::sys_days{2027y / 3 / 1}, u"We moved in MARCH after all."}}),
-        Kept(u"Ada", u"New work?", spreads::Single, stonetypes::Stone, {{4, Wunjo, Upright}},
+        Kept(u"Ada", u"New work?", SpreadType::Single, StoneType::Stone, {{4, Wunjo, Upright}},
              std::chrono::sys_days{2026y / 12 / 10} + 1h, CastBy::Program,
              {{std::chrono::sys_days{2026y / 12 / 10}, u"Felt hopeful."}}),
-        Kept(u"Björk", u"", spreads::Single, stonetypes::Ice, {{4, Isa, Upright}},
+        Kept(u"Björk", u"", SpreadType::Single, StoneType::Ice, {{4, Isa, Upright}},
              std::chrono::sys_days{2026y / 12 / 14} + 20h, CastBy::Program, {}),
     };
     return journal;
@@ -100,10 +100,10 @@ private slots:
         QTest::newRow("words from two readings find neither") << words("rain hopeful") << "";
         QTest::newRow("no match across the parts") << words("ada\nwill") << "0";
         QTest::newRow("a rune") << With([](JournalFilter& f) { f.rune = Isa; }) << "1,3";
-        QTest::newRow("a spread") << With([](JournalFilter& f) { f.spread = spreads::Norn; })
+        QTest::newRow("a spread") << With([](JournalFilter& f) { f.spread = SpreadType::Norn; })
                                   << "1";
         QTest::newRow("a stone type")
-            << With([](JournalFilter& f) { f.stoneType = stonetypes::Ice; }) << "3";
+            << With([](JournalFilter& f) { f.stoneType = StoneType::Ice; }) << "3";
         QTest::newRow("with notes")
             << With([](JournalFilter& f) { f.withNotesOnly = true; }) << "1,2";
         QTest::newRow("cast by hand")
@@ -120,7 +120,7 @@ private slots:
         }) << "3";
         QTest::newRow("all at once") << With([](JournalFilter& f) {
             f.words = QStringLiteral("ada");
-            f.spread = spreads::Single;
+            f.spread = SpreadType::Single;
             f.withNotesOnly = true;
             f.castBy = CastBy::Program;
         }) << "2";

@@ -65,7 +65,7 @@ Reading SampleReading(StoneType stoneType, SpreadType spread) {
 
 // The reading of good-cross.stavemere.
 Reading CrossReading() {
-    Reading reading = SampleReading(2, spreads::Cross);
+    Reading reading = SampleReading(StoneType::Jade, SpreadType::Cross);
     reading.stones = {
         {1, 8, Reversed}, {3, 4, Upright}, {4, 5, Merkstave}, {5, 1, Upright}, {7, 12, Upright}};
     return reading;
@@ -252,14 +252,14 @@ struct GoodFile {
 };
 
 std::vector<GoodFile> GoodFiles() {
-    Reading single = WithTexts(SampleReading(0, spreads::Single), {}, {}, {});
+    Reading single = WithTexts(SampleReading(StoneType::Gold, SpreadType::Single), {}, {}, {});
     single.stones = {{4, 25, Merkstave}};
     single.castAt = std::chrono::sys_days{1999y / 12 / 31} + 23h + 59min + 59s;
     single.programVersion = "0.9";
 
     Reading norn = CrossReading();
-    norn.stoneType = 3;
-    norn.spread = spreads::Norn;
+    norn.stoneType = StoneType::Spirit;
+    norn.spread = SpreadType::Norn;
     norn.stones = {{3, 14, Upright}, {4, 21, Merkstave}, {5, 24, Reversed}};
 
     const Reading hostile = WithTexts(
@@ -320,14 +320,14 @@ void ReadingFileTest::roundTrip_data() {
 
     const char* const stoneTypes[] = {"Gold", "Ice", "Jade", "Spirit", "Stone"};
     const char* const spreadNames[] = {"Cross", "Diamond", "Fork", "Norn", "Single"};
-    for (StoneType stoneType = 0; stoneType < StoneTypeCount; ++stoneType) {
-        for (SpreadType spread = 0; spread < SpreadCount; ++spread) {
-            QTest::addRow("%s %s", stoneTypes[stoneType], spreadNames[spread])
+    for (const StoneType stoneType : AllStoneTypes) {
+        for (const SpreadType spread : AllSpreadTypes) {
+            QTest::addRow("%s %s", stoneTypes[ToIndex(stoneType)], spreadNames[ToIndex(spread)])
                 << Kept(SampleReading(stoneType, spread));
         }
     }
 
-    const Reading cross = SampleReading(0, spreads::Cross);
+    const Reading cross = SampleReading(StoneType::Gold, SpreadType::Cross);
     const QString nul(QChar(0));
     const struct {
         const char* name;

@@ -181,12 +181,12 @@ void LoreTest::typographicApostrophe() {
     QCOMPARE(upright, (QSet<int>{15, 17, 23}));
     QCOMPARE(reversed, QSet<int>{15});
     QCOMPARE(merkstave, QSet<int>{15});
-    for (int s = 0; s < SpreadCount; ++s)
+    for (const SpreadType s : AllSpreadTypes)
         QVERIFY(!ToQString(m_lore.SpreadDescriptions[s]).contains(Apostrophe));
 }
 
 void LoreTest::spreads_data() {
-    QTest::addColumn<int>("spread");
+    QTest::addColumn<int>("number");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QList<int>>("layout");
     QTest::addColumn<int>("length");
@@ -200,13 +200,15 @@ void LoreTest::spreads_data() {
 }
 
 void LoreTest::spreads() {
-    QFETCH(int, spread);
+    QFETCH(int, number);
     QFETCH(QString, name);
     QFETCH(QList<int>, layout);
     QFETCH(int, length);
     QFETCH(int, sentences);
 
+    const SpreadType spread = SpreadTypeAt(number).value();
     QCOMPARE(ToQString(m_lore.SpreadNames[spread]), name);
+    QCOMPARE(ToQString(Name(spread)), name);
 
     const auto laid = SpreadSlots(spread);
     QCOMPARE(QList<int>(laid.begin(), laid.end()), layout);
@@ -221,13 +223,14 @@ void LoreTest::spreads() {
 }
 
 void LoreTest::slotsOutsideSpreads() {
-    for (SpreadType spread : {-1, SpreadNotChosen, 6}) {
+    for (const int outside : {-1, 5, 6}) {
+        const auto spread = static_cast<SpreadType>(outside);
         QVERIFY(SpreadSlots(spread).empty());
         for (GridSlot slot = 0; slot < GridSlotCount; ++slot)
             QVERIFY(!SlotInSpread(spread, slot));
     }
     // Slots outside the grid belong to no spread.
-    for (SpreadType spread = 0; spread < SpreadCount; ++spread) {
+    for (const SpreadType spread : AllSpreadTypes) {
         QVERIFY(!SlotInSpread(spread, -1));
         QVERIFY(!SlotInSpread(spread, GridSlotCount));
     }
@@ -253,8 +256,8 @@ void LoreTest::loadingTwice() {
     QVERIFY(sameTexts(fresh.MerkstaveMeanings, m_lore.MerkstaveMeanings));
     QVERIFY(sameTexts(fresh.SpreadNames, m_lore.SpreadNames));
     QVERIFY(sameTexts(fresh.SpreadDescriptions, m_lore.SpreadDescriptions));
-    for (int i = 0; i < StoneTypeCount; ++i)
-        QCOMPARE(fresh.HoverColours[i], m_lore.HoverColours[i]);
+    for (const StoneType stone : AllStoneTypes)
+        QCOMPARE(fresh.HoverColours[stone], m_lore.HoverColours[stone]);
 }
 
 QTEST_GUILESS_MAIN(LoreTest)

@@ -33,7 +33,7 @@ inline QString Describe(const Paragraph& paragraph) {
                          QString::fromStdU16String(run->text) + QLatin1Char('"');
         } else if (const auto* picture = std::get_if<Picture>(&item)) {
             items << QStringLiteral("<picture %1/%2>")
-                         .arg(picture->ref.stoneType)
+                         .arg(ToIndex(picture->ref.stoneType))
                          .arg(picture->ref.rune);
         } else {
             items << QStringLiteral("<rule>");

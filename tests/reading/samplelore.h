@@ -43,16 +43,16 @@ inline const Lore& SampleLore() {
             l.ReversedMeanings[rune] = texts.reversed[i];
             l.MerkstaveMeanings[rune] = texts.merkstave[i];
         }
-        l.SpreadNames[0] = u"Cross";
-        l.SpreadNames[1] = u"Diamond";
-        l.SpreadNames[2] = u"Fork";
-        l.SpreadNames[3] = u"Norn";
-        l.SpreadNames[4] = u"Single";
-        l.SpreadDescriptions[0] = u"Cross description.";
-        l.SpreadDescriptions[1] = u"Diamond description.";
-        l.SpreadDescriptions[2] = u"Fork description.";
-        l.SpreadDescriptions[3] = u"Norn description.";
-        l.SpreadDescriptions[4] = u"Single description.";
+        l.SpreadNames[SpreadType::Cross] = u"Cross";
+        l.SpreadNames[SpreadType::Diamond] = u"Diamond";
+        l.SpreadNames[SpreadType::Fork] = u"Fork";
+        l.SpreadNames[SpreadType::Norn] = u"Norn";
+        l.SpreadNames[SpreadType::Single] = u"Single";
+        l.SpreadDescriptions[SpreadType::Cross] = u"Cross description.";
+        l.SpreadDescriptions[SpreadType::Diamond] = u"Diamond description.";
+        l.SpreadDescriptions[SpreadType::Fork] = u"Fork description.";
+        l.SpreadDescriptions[SpreadType::Norn] = u"Norn description.";
+        l.SpreadDescriptions[SpreadType::Single] = u"Single description.";
         return l;
     }();
     return lore;

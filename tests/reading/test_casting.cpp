@@ -138,13 +138,13 @@ void CastingTest::crossCastsInSlotOrder() {
                                       {4, 13, Merkstave},
                                       {5, 11, Reversed},
                                       {7, 25, Merkstave}};
-    QVERIFY(CastSpread(random, spreads::Cross) == expected);
+    QVERIFY(CastSpread(random, SpreadType::Cross) == expected);
     QCOMPARE(random.Drawn(), int(CrossScript.size()));
 }
 
 void CastingTest::spreadOutsideTheCatalogueCastsNothing() {
     ScriptedRandom random({0.5f});
-    QVERIFY(CastSpread(random, SpreadNotChosen).empty());
+    QVERIFY(CastSpread(random, static_cast<SpreadType>(5)).empty());
     QCOMPARE(random.Drawn(), 0);
 }
 
@@ -162,7 +162,7 @@ void CastingTest::singleConsumesOneOrTwoNumbers() {
     QFETCH(int, rune);
     QFETCH(int, numbersDrawn);
     ScriptedRandom random({r, 0.0f});
-    const std::vector<Stone> stones = CastSpread(random, spreads::Single);
+    const std::vector<Stone> stones = CastSpread(random, SpreadType::Single);
     QCOMPARE(random.Drawn(), numbersDrawn);
     QCOMPARE(int(stones.size()), 1);
     QCOMPARE(stones[0].slot, 4);
@@ -172,7 +172,7 @@ void CastingTest::singleConsumesOneOrTwoNumbers() {
 void CastingTest::seededCrossesNeverRepeatARune() {
     ScriptedRandom random({}, 20240611);
     for (int reading = 0; reading < 2000; ++reading) {
-        const std::vector<Stone> stones = CastSpread(random, spreads::Cross);
+        const std::vector<Stone> stones = CastSpread(random, SpreadType::Cross);
         std::set<int> runes;
         std::vector<GridSlot> castSlots;
         for (const Stone& stone : stones) {
@@ -197,7 +197,7 @@ void CastingTest::runesAndFacingsAreUniform() {
     std::vector<int> threeWayFacings(3);
     int blanksNotUpright = 0;
     for (int cast = 0; cast < Casts; ++cast) {
-        const Stone stone = CastSpread(random, spreads::Single).at(0);
+        const Stone stone = CastSpread(random, SpreadType::Single).at(0);
         ++runes[static_cast<std::size_t>(stone.rune - 1)];
         switch (FacingGroupOf(stone.rune)) {
         case FacingGroup::Blank:

@@ -54,18 +54,18 @@ Reading Cast(SpreadType spread, std::vector<Stone> stones) {
 //   0.04: beyond chance, about once in 25 journals.
 std::vector<Reading> SmallJournal() {
     return {
-        Cast(spreads::Cross, {{1, Fehu, Reversed},
-                              {3, Algiz, Upright},
-                              {4, Ansuz, Merkstave},
-                              {5, Berkano, Upright},
-                              {7, Dagaz, Merkstave}}),
-        Cast(spreads::Cross, {{1, Fehu, Reversed},
-                              {3, Algiz, Reversed},
-                              {4, Ansuz, Upright},
-                              {5, Berkano, Upright},
-                              {7, Blank, Upright}}),
-        Cast(spreads::Single, {{4, Fehu, Reversed}}),
-        Cast(spreads::Single, {{4, Fehu, Upright}}),
+        Cast(SpreadType::Cross, {{1, Fehu, Reversed},
+                                 {3, Algiz, Upright},
+                                 {4, Ansuz, Merkstave},
+                                 {5, Berkano, Upright},
+                                 {7, Dagaz, Merkstave}}),
+        Cast(SpreadType::Cross, {{1, Fehu, Reversed},
+                                 {3, Algiz, Reversed},
+                                 {4, Ansuz, Upright},
+                                 {5, Berkano, Upright},
+                                 {7, Blank, Upright}}),
+        Cast(SpreadType::Single, {{4, Fehu, Reversed}}),
+        Cast(SpreadType::Single, {{4, Fehu, Upright}}),
     };
 }
 
@@ -296,7 +296,7 @@ void JournalStatisticsTest::smallJournalFacings() {
 
 void JournalStatisticsTest::smallJournalPlaces() {
     const std::vector<Reading> journal = SmallJournal();
-    const PlaceStatistics cross = CountPlaces(journal, spreads::Cross);
+    const PlaceStatistics cross = CountPlaces(journal, SpreadType::Cross);
     QCOMPARE(cross.readings, 2);
     QCOMPARE(cross.places.size(), std::size_t{5 * RuneCount});
     const PlaceTally& fehu = PlaceOf(cross, 1, Fehu);
@@ -314,13 +314,13 @@ void JournalStatisticsTest::smallJournalPlaces() {
     QVERIFY(std::ranges::none_of(cross.places,
                                  [](const PlaceTally& t) { return t.comparison.BeyondChance(); }));
 
-    const PlaceStatistics single = CountPlaces(journal, spreads::Single);
+    const PlaceStatistics single = CountPlaces(journal, SpreadType::Single);
     QCOMPARE(single.readings, 2);
     QCOMPARE(single.places.size(), std::size_t{RuneCount});
     QVERIFY(Near(PlaceOf(single, 1, Fehu).comparison.correctedP, 0.04));
     QVERIFY(PlaceOf(single, 1, Fehu).comparison.BeyondChance());
 
-    const PlaceStatistics norn = CountPlaces(journal, spreads::Norn);
+    const PlaceStatistics norn = CountPlaces(journal, SpreadType::Norn);
     QCOMPARE(norn.readings, 0);
     QVERIFY(std::ranges::all_of(norn.places, [](const PlaceTally& t) {
         return t.comparison.observed == 0 && t.comparison.p == 1;
@@ -340,8 +340,8 @@ void JournalStatisticsTest::smallJournalSentences() {
     QCOMPARE(FacingSentence(FacingOf(CountFacings(journal), Fehu, Reversed)),
              u"Fehu lay reversed 3 times of the 4 it came up; by chance about 1.3; that is "
              u"within what chance gives.");
-    const PlaceStatistics single = CountPlaces(journal, spreads::Single);
-    QCOMPARE(PlaceSentence(PlaceOf(single, 1, Fehu), spreads::Single, single.readings),
+    const PlaceStatistics single = CountPlaces(journal, SpreadType::Single);
+    QCOMPARE(PlaceSentence(PlaceOf(single, 1, Fehu), SpreadType::Single, single.readings),
              u"Fehu lay in place 1 of the Single 2 times in 2 readings of the Single; by chance "
              u"about 0.1; a difference this large happens by chance about once in 25 journals.");
 }
@@ -388,13 +388,13 @@ void JournalStatisticsTest::uniformJournalClaimsNothing() {
     QVERIFY2(!runes.overall->BeyondChance(), qPrintable(QString::number(runes.overall->p)));
     QVERIFY(std::ranges::none_of(CountFacings(journal),
                                  [](const FacingTally& t) { return t.comparison.BeyondChance(); }));
-    for (SpreadType spread = 0; spread < SpreadCount; ++spread) {
+    for (const SpreadType spread : AllSpreadTypes) {
         const PlaceStatistics places = CountPlaces(journal, spread);
         QVERIFY(places.readings > 1500);
         QVERIFY2(
             std::ranges::none_of(places.places,
                                  [](const PlaceTally& t) { return t.comparison.BeyondChance(); }),
-            qPrintable(QString::number(spread)));
+            qPrintable(QString::number(ToIndex(spread))));
     }
     const std::vector<std::u16string> summary = RuneSummary(runes);
     QCOMPARE(summary.size(), std::size_t{1});

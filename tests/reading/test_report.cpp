@@ -55,7 +55,7 @@ private slots:
 
 void ReportTest::crossReadingLineByLine() {
     RecordingRichText box;
-    WriteReportHeader(box, SampleLore(), Ann, 0);
+    WriteReportHeader(box, SampleLore(), Ann, SpreadType::Cross);
     AppendStoneBlock(box, SampleLore(), 1, Upright);
     AppendStoneBlock(box, SampleLore(), 2, Reversed);
 
@@ -131,7 +131,7 @@ void ReportTest::stoneBlockByFacing() {
     QFETCH(int, facing);
     QFETCH(QStringList, block);
     RecordingRichText box;
-    WriteReportHeader(box, SampleLore(), Ann, 1);
+    WriteReportHeader(box, SampleLore(), Ann, SpreadType::Diamond);
     AppendStoneBlock(box, SampleLore(), rune, static_cast<Facing>(facing));
 
     QCOMPARE(Describe(box.Paragraphs()).mid(HeaderParagraphs), block);
@@ -169,7 +169,8 @@ void ReportTest::querentTextsGoInVerbatim() {
     const std::u16string birthDateText = birthDate.toStdU16String();
     const std::u16string questionText = question.toStdU16String();
     RecordingRichText box;
-    WriteReportHeader(box, SampleLore(), {nameText, birthDateText, questionText}, 4);
+    WriteReportHeader(box, SampleLore(), {nameText, birthDateText, questionText},
+                      SpreadType::Single);
 
     const std::vector<Paragraph>& paragraphs = box.Paragraphs();
     const auto count = static_cast<std::size_t>(lines.size());
@@ -189,8 +190,8 @@ void ReportTest::singleReadingHasOneBlock() {
     RecordingRichText box;
     test::ScriptedRandom random({0.02f, 0.02f}); // Algiz, Upright
 
-    WriteReportHeader(box, SampleLore(), Ann, spreads::Single);
-    for (const Stone& stone : CastSpread(random, spreads::Single))
+    WriteReportHeader(box, SampleLore(), Ann, SpreadType::Single);
+    for (const Stone& stone : CastSpread(random, SpreadType::Single))
         AppendStoneBlock(box, SampleLore(), stone.rune, stone.facing);
     FinishReport(box);
 

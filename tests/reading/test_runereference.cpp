@@ -163,7 +163,7 @@ void RuneReferenceTest::startsAfreshAndLeavesTheCaretAtTheTop() {
     box.SetBold(true);
     box.SetFontName(u"Verdana");
     box.InsertText(u"left over\r\n");
-    box.InsertPicture({0, 1});
+    box.InsertPicture({StoneType::Gold, 1});
 
     BuildAllRunesText(box, SampleLore());
 

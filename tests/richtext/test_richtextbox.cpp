@@ -22,7 +22,7 @@ struct BoxFixture {
     RichTextBox box{edit, [this](PictureRef picture) {
                         requested.push_back(picture);
                         QImage tile(20, 12, QImage::Format_RGB32);
-                        tile.fill(QColor::fromHsv(picture.stoneType * 60, 200, 200));
+                        tile.fill(QColor::fromHsv(ToIndex(picture.stoneType) * 60, 200, 200));
                         return tile;
                     }};
 
@@ -122,7 +122,7 @@ void RichTextBoxTest::formatsApplyToInsertedText() {
     f.box.SetFontSize(10);
     f.box.SetBold(true);
     f.box.InsertText(u"bold");
-    f.box.InsertPicture({0, 1});
+    f.box.InsertPicture({StoneType::Gold, 1});
     f.box.SetUnderline(true);
     f.box.SetColour({0, 0, 255});
     f.box.InsertText(u"blue");
@@ -222,12 +222,12 @@ void RichTextBoxTest::pictureGoesInWithoutTheClipboard() {
     BoxFixture f;
 
     f.box.InsertText(u"a");
-    f.box.InsertPicture({2, 7});
+    f.box.InsertPicture({StoneType::Jade, 7});
 
     QCOMPARE(clipboard->text(), QStringLiteral("the user's text"));
     QCOMPARE(clipboardChanges.size(), 0);
     QCOMPARE(f.requested.size(), std::size_t(1));
-    QVERIFY(f.requested[0] == (PictureRef{2, 7}));
+    QVERIFY(f.requested[0] == (PictureRef{StoneType::Jade, 7}));
     const QList<QTextFragment> fragments = Fragments(f.Document());
     QCOMPARE(fragments.size(), 2);
     QVERIFY(fragments[1].charFormat().isImageFormat());
@@ -242,7 +242,7 @@ void RichTextBoxTest::pictureGoesInWithoutTheClipboard() {
 void RichTextBoxTest::positionsCountCharactersBreaksAndPictures() {
     BoxFixture f;
     f.box.InsertText(u"ab\r\ncd");
-    f.box.InsertPicture({0, 1});
+    f.box.InsertPicture({StoneType::Gold, 1});
     QCOMPARE(f.box.TextLength(), 6);
 
     f.box.SetCaret(1);
@@ -294,7 +294,7 @@ void RichTextBoxTest::clearRemovesTextFormatsAndPictures() {
     f.box.SetParagraphIndent(100);
     f.box.SetBold(true);
     f.box.SetColour({0, 0, 255});
-    f.box.InsertPicture({1, 3});
+    f.box.InsertPicture({StoneType::Ice, 3});
     const QString picture = Fragments(f.Document())[0].charFormat().toImageFormat().name();
     f.box.InsertText(u"text");
     f.box.InsertRule();
@@ -353,7 +353,7 @@ void RichTextBoxTest::batchWritesTheSameTextAsOneEdit() {
         box.InsertText(u"Fehu\r\n");
         box.SetBold(false);
         box.SetParagraphIndent(360);
-        box.InsertPicture({1, 2});
+        box.InsertPicture({StoneType::Ice, 2});
         box.InsertText(u"wealth and cattle");
         box.InsertRule();
         box.SetCaret(2);

@@ -76,7 +76,7 @@ inline QStringList Paragraphs(const testing::RecordingRichText& box) {
 inline std::vector<Stone> StonesShown(const frmResult& result, const WizardState& state) {
     std::vector<Stone> stones;
     const std::vector<Stone>& cast = result.ShownReading().stones;
-    for (GridSlot slot : SpreadSlots(state.SpreadType)) {
+    for (GridSlot slot : SpreadSlots(state.SpreadType.value())) {
         const QLabel* label = result.slotFacing(slot);
         const Facing facing = label->isHidden()                            ? Upright
                               : label->text() == QLatin1String("Reversed") ? Reversed
@@ -91,10 +91,11 @@ inline std::vector<Stone> StonesShown(const frmResult& result, const WizardState
 // run again over the recording fake, so the layout is written down once, in the writers.
 inline QStringList ExpectedReading(const WizardState& state, const std::vector<Stone>& stones) {
     testing::RecordingRichText box;
-    WriteReportHeader(box, state.Lore, {state.UserName, state.UserBirthDate, state.UserQuestion},
-                      state.SpreadType);
+    WriteReportHeader(box, CompiledLore(),
+                      {state.UserName, state.UserBirthDate, state.UserQuestion},
+                      state.SpreadType.value());
     for (const Stone& stone : stones)
-        AppendStoneBlock(box, state.Lore, stone.rune, stone.facing);
+        AppendStoneBlock(box, CompiledLore(), stone.rune, stone.facing);
     FinishReport(box);
     return Paragraphs(box);
 }

@@ -65,9 +65,9 @@ void MakeReading(TestProgram& program, int number) {
     QVERIFY(result);
     const WizardState& state = program.State();
     QVERIFY(state.ReadingShown);
-    QCOMPARE(int(state.StoneType),
+    QCOMPARE(test::OptionFor(state.StoneType),
              stoneOnEntry == SelectLater ? number % CategoryCount : stoneOnEntry);
-    QCOMPARE(state.SpreadType,
+    QCOMPARE(test::OptionFor(state.SpreadType),
              spreadOnEntry == SelectLater ? number / 5 % CategoryCount : spreadOnEntry);
     QCOMPARE(Paragraphs(*result->readingBox()->document()),
              ExpectedReading(state, StonesShown(*result, state)));

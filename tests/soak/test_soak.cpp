@@ -21,6 +21,7 @@
 #include "app/donatebox.h"
 #include "app/stepbar.h"
 #include "app/webpages.h"
+#include "entrypage.h"
 #include "readingcheck.h"
 #include "soaksettings.h"
 #include "testprogram.h"
@@ -616,8 +617,8 @@ private:
             date << QString::number(
                 entry->findChild<QComboBox*>(QLatin1String(list))->currentIndex());
         QCOMPARE(date.join(u','), QStringLiteral("0,0,80"));
-        QCOMPARE(Program().State().StoneType, StoneNotChosen);
-        QCOMPARE(Program().State().SpreadType, SpreadNotChosen);
+        QCOMPARE(test::OptionFor(Program().State().StoneType), frmEntry::SelectLater);
+        QCOMPARE(test::OptionFor(Program().State().SpreadType), frmEntry::SelectLater);
     }
 
     static void Click(QWidget* widget, QPoint at = {}) {
@@ -771,8 +772,10 @@ private:
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(!QApplication::activePopupWidget());
 
-        QVERIFY(state.StoneType >= 0 && state.StoneType <= StoneNotChosen);
-        QVERIFY(state.SpreadType >= 0 && state.SpreadType <= SpreadNotChosen);
+        QVERIFY(test::OptionFor(state.StoneType) >= 0 &&
+                test::OptionFor(state.StoneType) <= frmEntry::SelectLater);
+        QVERIFY(test::OptionFor(state.SpreadType) >= 0 &&
+                test::OptionFor(state.SpreadType) <= frmEntry::SelectLater);
         for (const Stone& stone : state.CurrentReading.stones) {
             QVERIFY(stone.rune >= 1 && stone.rune <= RuneCount);
             QVERIFY(stone.facing >= Upright && stone.facing <= Reversed);
@@ -783,12 +786,12 @@ private:
             CheckEntry();
         } else if (pages.IsLoaded(FormId::Runes)) {
             m_trail = RunesTrail;
-            QCOMPARE(state.StoneType, StoneNotChosen);
+            QCOMPARE(test::OptionFor(state.StoneType), frmEntry::SelectLater);
             CheckHighlight(FormId::Runes);
         } else if (pages.IsLoaded(FormId::Spread)) {
             m_trail = SpreadTrail;
-            QCOMPARE(state.SpreadType, SpreadNotChosen);
-            QVERIFY(state.StoneType < StoneNotChosen);
+            QCOMPARE(test::OptionFor(state.SpreadType), frmEntry::SelectLater);
+            QVERIFY(state.StoneType.has_value());
             CheckHighlight(FormId::Spread);
         } else if (pages.IsLoaded(FormId::Result)) {
             m_trail = ResultTrail;
@@ -810,8 +813,8 @@ private:
             const auto* rune = entry->findChild<QRadioButton*>(QStringLiteral("optRune%1").arg(i));
             const auto* spread =
                 entry->findChild<QRadioButton*>(QStringLiteral("optSpread%1").arg(i));
-            QCOMPARE(rune->isChecked(), state.StoneType == i);
-            QCOMPARE(spread->isChecked(), state.SpreadType == i);
+            QCOMPARE(rune->isChecked(), test::OptionFor(state.StoneType) == i);
+            QCOMPARE(spread->isChecked(), test::OptionFor(state.SpreadType) == i);
         }
     }
 
@@ -828,24 +831,24 @@ private:
     void CheckReading() {
         auto* result = Program().Loaded<frmResult>(FormId::Result);
         const WizardState& state = Program().State();
-        QVERIFY(state.StoneType >= 0 && state.StoneType < StoneNotChosen);
-        QVERIFY(state.SpreadType >= 0 && state.SpreadType < SpreadNotChosen);
+        QVERIFY(state.StoneType.has_value());
+        QVERIFY(state.SpreadType.has_value());
         std::set<int> runes;
         int stones = 0;
         const std::vector<Stone>& cast = result->ShownReading().stones;
         for (GridSlot slot = 0; slot < GridSlotCount; ++slot) {
             const auto stone = std::ranges::find(cast, slot, &Stone::slot);
             const int rune = stone == cast.end() ? 0 : stone->rune;
-            const bool inSpread = SlotInSpread(state.SpreadType, slot);
+            const bool inSpread = SlotInSpread(*state.SpreadType, slot);
             QCOMPARE(rune != 0, inSpread);
             QCOMPARE(!result->slotPicture(slot)->isHidden(), inSpread);
             if (!inSpread)
                 continue;
             ++stones;
             QVERIFY2(runes.insert(rune).second, "a rune was cast twice in one reading");
-            QCOMPARE(result->slotName(slot)->text(), ToQString(state.Lore.RuneNames[rune]));
+            QCOMPARE(result->slotName(slot)->text(), ToQString(CompiledLore().RuneNames[rune]));
         }
-        QCOMPARE(stones, int(SpreadSlots(state.SpreadType).size()));
+        QCOMPARE(stones, int(SpreadSlots(*state.SpreadType).size()));
         const std::vector<Stone> shown = StonesShown(*result, state);
         for (const Stone& stone : shown) {
             const FacingGroup group = FacingGroupOf(stone.rune);

@@ -38,14 +38,14 @@ Form* Open(TestProgram& program, Page page, int spread) {
     case Page::Entry:
         return program.Loaded<Form>(FormId::Entry);
     case Page::StoneType:
-        LeaveEntry(program, StoneNotChosen, SpreadNotChosen);
+        LeaveEntry(program, frmEntry::SelectLater, frmEntry::SelectLater);
         return program.Loaded<Form>(FormId::Runes);
     case Page::Spread:
-        LeaveEntry(program, StoneNotChosen, SpreadNotChosen);
+        LeaveEntry(program, frmEntry::SelectLater, frmEntry::SelectLater);
         ChooseCategory(program, FormId::Runes, Jade);
         return program.Loaded<Form>(FormId::Spread);
     case Page::Result:
-        LeaveEntry(program, StoneNotChosen, SpreadNotChosen);
+        LeaveEntry(program, frmEntry::SelectLater, frmEntry::SelectLater);
         ChooseCategory(program, FormId::Runes, Jade);
         ChooseCategory(program, FormId::Spread, spread);
         return program.Loaded<Form>(FormId::Result);

@@ -38,8 +38,8 @@ struct WizardSnapshot {
     bool operator==(const WizardSnapshot&) const = default;
 
     std::u16string name, question, birthDate;
-    StoneType stone;
-    SpreadType spread;
+    std::optional<StoneType> stone;
+    std::optional<SpreadType> spread;
     Reading reading;
     bool readingShown;
     int loaded;

@@ -69,8 +69,8 @@ QList<int> EntryStarts(const QList<Paragraph>& page) {
     return starts;
 }
 
-QString RuneName(TestProgram& program, RuneIndex rune) {
-    return ToQString(program.State().Lore.RuneNames[rune]);
+QString RuneName(RuneIndex rune) {
+    return ToQString(CompiledLore().RuneNames[rune]);
 }
 
 struct OpenPage {
@@ -95,7 +95,7 @@ private slots:
     void listsEveryRuneAfterItsFivePictures() {
         TestProgram program;
         program.Start();
-        program.State().StoneType = stonetypes::Jade; // changes nothing on this page
+        program.State().StoneType = StoneType::Jade; // changes nothing on this page
         OpenPage page(program);
         QVERIFY(page.form);
         const QList<Paragraph> paragraphs = page.Read();
@@ -106,12 +106,14 @@ private slots:
         const auto& stones = program.Frame().imlStones();
         for (RuneIndex rune = 1; rune <= RuneCount; ++rune) {
             const Paragraph& first = paragraphs[starts[rune - 1]];
-            QCOMPARE(first.text, RuneName(program, rune));
+            QCOMPARE(first.text, RuneName(rune));
             QCOMPARE(first.pictures.size(), StoneTypeCount);
-            for (StoneType stone = 0; stone < StoneTypeCount; ++stone) {
+            for (const StoneType stone : AllStoneTypes) {
                 const QImage expected = stones.StonePicture(stone, rune).toImage();
-                QVERIFY2(!first.pictures[stone].isNull() && first.pictures[stone] == expected,
-                         qPrintable(QStringLiteral("rune %1, stone %2").arg(rune).arg(stone)));
+                const QImage& shown = first.pictures[ToIndex(stone)];
+                QVERIFY2(
+                    !shown.isNull() && shown == expected,
+                    qPrintable(QStringLiteral("rune %1, stone %2").arg(rune).arg(ToIndex(stone))));
             }
         }
     }
@@ -136,7 +138,7 @@ private slots:
         const QList<Paragraph> paragraphs = page.Read();
         const QList<int> starts = EntryStarts(paragraphs);
         const int end = rune < RuneCount ? starts[rune] : int(paragraphs.size());
-        const Lore& lore = program.State().Lore;
+        const Lore& lore = CompiledLore();
 
         const auto check = [&](const QString& heading, std::u16string_view meaning, bool empty) {
             const QString expected = heading + ToQString(meaning);
@@ -177,7 +179,7 @@ private slots:
         QVERIFY(!meaning.first().startsWith(QLatin1Char('\t')));
         if (paragraphs > 1)
             QCOMPARE(meaning[1].startsWith(QLatin1Char('\t')), secondStartsWithTab);
-        const QString upright = ToQString(program.State().Lore.RuneMeanings[rune]);
+        const QString upright = ToQString(CompiledLore().RuneMeanings[rune]);
         QCOMPARE(meaning.join(QStringLiteral("\r\n")), upright);
     }
 

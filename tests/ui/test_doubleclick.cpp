@@ -90,8 +90,8 @@ private slots:
         const QPoint at = InFrame(program, *StonePicture(program, 2));
         DoubleClickAt(program, at);
 
-        QCOMPARE(program.State().StoneType, StoneType(2));
-        QCOMPARE(program.State().SpreadType, SpreadNotChosen);
+        QCOMPARE(test::OptionFor(program.State().StoneType), 2);
+        QCOMPARE(test::OptionFor(program.State().SpreadType), frmEntry::SelectLater);
         auto* spreads = program.Loaded<CategoryPage>(FormId::Spread);
         QVERIFY(spreads);
         QVERIFY(Covers(program, *spreads->Category(1)->picCatagory(), at)); // the Diamond
@@ -110,7 +110,7 @@ private slots:
         QVERIFY(spreads);
         QuickClickAt(program, InFrame(program, *spreads->Category(4)->picCatagory()));
 
-        QCOMPARE(program.State().SpreadType, SpreadType(4));
+        QCOMPARE(test::OptionFor(program.State().SpreadType), 4);
         QVERIFY(program.Windows().IsLoaded(FormId::Result));
     }
 

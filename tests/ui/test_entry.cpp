@@ -58,8 +58,8 @@ private slots:
         QVERIFY(!page.List("cboDate")->isEditable());
         QVERIFY(page.Rune(5)->isChecked());
         QVERIFY(page.Spread(5)->isChecked());
-        QCOMPARE(program.State().StoneType, StoneNotChosen);
-        QCOMPARE(program.State().SpreadType, SpreadNotChosen);
+        QCOMPARE(test::OptionFor(program.State().StoneType), frmEntry::SelectLater);
+        QCOMPARE(test::OptionFor(program.State().SpreadType), frmEntry::SelectLater);
         QCOMPARE(page.form->pos(), QPoint(0, 0));
         QCOMPARE(page.form->size(), QSize(533, 454));
         QCOMPARE(page.form->focusWidget(), page.Name());
@@ -99,8 +99,8 @@ private slots:
         EntryPage page(program);
         QTest::mouseClick(page.Rune(stone), Qt::LeftButton);
         QTest::mouseClick(page.Spread(spread), Qt::LeftButton);
-        QCOMPARE(int(program.State().StoneType), stone);
-        QCOMPARE(program.State().SpreadType, spread);
+        QCOMPARE(test::OptionFor(program.State().StoneType), stone);
+        QCOMPARE(test::OptionFor(program.State().SpreadType), spread);
         // The access key presses the button the way a click does, after a short animation.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
         QTRY_VERIFY(program.Windows().IsLoaded(FormId(next)));
@@ -203,8 +203,8 @@ private slots:
         QCOMPARE(page.List("cboYear")->currentIndex(), 80);
         QVERIFY(page.Rune(5)->isChecked());
         QVERIFY(page.Spread(5)->isChecked());
-        QCOMPARE(program.State().StoneType, StoneNotChosen);
-        QCOMPARE(program.State().SpreadType, SpreadNotChosen);
+        QCOMPARE(test::OptionFor(program.State().StoneType), frmEntry::SelectLater);
+        QCOMPARE(test::OptionFor(program.State().SpreadType), frmEntry::SelectLater);
         QCOMPARE(page.form->focusWidget(), page.Name());
         QCOMPARE(page.Name()->selectedText(), QStringLiteral("Input Name"));
         QCOMPARE(program.State().UserName, std::u16string(u"kept"));
@@ -269,7 +269,9 @@ private slots:
         QTest::keyClick(option(from), key);
         QVERIFY(option(selected)->isChecked());
         QCOMPARE(QApplication::focusWidget(), option(selected));
-        QCOMPARE(spreads ? program.State().SpreadType : program.State().StoneType, selected);
+        QCOMPARE(spreads ? test::OptionFor(program.State().SpreadType)
+                         : test::OptionFor(program.State().StoneType),
+                 selected);
     }
 
     // Enter on an option presses no button: the page stays, nothing is stored.
@@ -284,7 +286,7 @@ private slots:
         TestProgram::Settle();
         QVERIFY(program.Windows().IsLoaded(FormId::Entry));
         QCOMPARE(program.Windows().LoadedCount(), 1);
-        QCOMPARE(program.State().SpreadType, SpreadType(3));
+        QCOMPARE(test::OptionFor(program.State().SpreadType), 3);
         QCOMPARE(program.State().UserBirthDate, std::u16string());
     }
 

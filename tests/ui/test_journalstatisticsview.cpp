@@ -50,18 +50,18 @@ Reading Cast(SpreadType spread, std::vector<Stone> stones) {
 // Single's one place (twice in two readings), but not in the Cross's first place.
 std::vector<Reading> SmallJournal() {
     return {
-        Cast(spreads::Cross, {{1, Fehu, Reversed},
-                              {3, Algiz, Upright},
-                              {4, Ansuz, Merkstave},
-                              {5, Berkano, Upright},
-                              {7, Dagaz, Merkstave}}),
-        Cast(spreads::Cross, {{1, Fehu, Reversed},
-                              {3, Algiz, Reversed},
-                              {4, Ansuz, Upright},
-                              {5, Berkano, Upright},
-                              {7, Blank, Upright}}),
-        Cast(spreads::Single, {{4, Fehu, Reversed}}),
-        Cast(spreads::Single, {{4, Fehu, Upright}}),
+        Cast(SpreadType::Cross, {{1, Fehu, Reversed},
+                                 {3, Algiz, Upright},
+                                 {4, Ansuz, Merkstave},
+                                 {5, Berkano, Upright},
+                                 {7, Dagaz, Merkstave}}),
+        Cast(SpreadType::Cross, {{1, Fehu, Reversed},
+                                 {3, Algiz, Reversed},
+                                 {4, Ansuz, Upright},
+                                 {5, Berkano, Upright},
+                                 {7, Blank, Upright}}),
+        Cast(SpreadType::Single, {{4, Fehu, Reversed}}),
+        Cast(SpreadType::Single, {{4, Fehu, Upright}}),
     };
 }
 
@@ -288,14 +288,14 @@ private slots:
         JournalStatisticsView view;
         view.ShowReadings(SmallJournal());
         // Two Crosses and two Singles: the first of the most cast.
-        QCOMPARE(view.PlacesSpread(), spreads::Cross);
+        QCOMPARE(view.PlacesSpread(), SpreadType::Cross);
         const QAbstractItemModel& places = *Find<QTableView>(view, "placeTable").model();
         QCOMPARE(places.columnCount(), 1 + 5);
         const int fehu = RowOf(places, QStringLiteral("Fehu"));
         QCOMPARE(Cell(places, fehu, 1), QStringLiteral("2"));
         QCOMPARE(Cell(places, fehu, 2), QStringLiteral("0"));
 
-        Find<QComboBox>(view, "spreadChooser").setCurrentIndex(spreads::Single);
+        Find<QComboBox>(view, "spreadChooser").setCurrentIndex(ToIndex(SpreadType::Single));
         QCOMPARE(places.columnCount(), 1 + 1);
         QCOMPARE(Cell(places, fehu, 1), QStringLiteral("2 *"));
         QVERIFY(places.index(fehu, 1).data(Qt::FontRole).value<QFont>().bold());
@@ -309,14 +309,14 @@ private slots:
 
     void defaultSpreadIsTheMostCastUntilChosen() {
         JournalStatisticsView view;
-        view.ShowReadings(Spreads({spreads::Cross, spreads::Norn, spreads::Norn}));
-        QCOMPARE(view.PlacesSpread(), spreads::Norn);
-        view.ShowReadings(Spreads({spreads::Fork, spreads::Diamond, spreads::Fork}));
-        QCOMPARE(view.PlacesSpread(), spreads::Fork);
+        view.ShowReadings(Spreads({SpreadType::Cross, SpreadType::Norn, SpreadType::Norn}));
+        QCOMPARE(view.PlacesSpread(), SpreadType::Norn);
+        view.ShowReadings(Spreads({SpreadType::Fork, SpreadType::Diamond, SpreadType::Fork}));
+        QCOMPARE(view.PlacesSpread(), SpreadType::Fork);
 
-        view.ShowPlacesOf(spreads::Diamond);
-        view.ShowReadings(Spreads({spreads::Norn, spreads::Norn}));
-        QCOMPARE(view.PlacesSpread(), spreads::Diamond);
+        view.ShowPlacesOf(SpreadType::Diamond);
+        view.ShowReadings(Spreads({SpreadType::Norn, SpreadType::Norn}));
+        QCOMPARE(view.PlacesSpread(), SpreadType::Diamond);
         QCOMPARE(Find<QTableView>(view, "placeTable").model()->rowCount(), 0);
         QCOMPARE(Find<QLabel>(view, "placesNote").text(),
                  QStringLiteral("No reading of the Diamond is among these readings."));

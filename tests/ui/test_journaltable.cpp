@@ -14,11 +14,11 @@ constexpr RuneIndex Fehu = 8;
 constexpr RuneIndex Isa = 12;
 
 JournalRow Row(const char* path, std::u16string name, std::chrono::sys_days day,
-               SpreadType spread = spreads::Single, RuneIndex rune = Fehu) {
+               SpreadType spread = SpreadType::Single, RuneIndex rune = Fehu) {
     KeptReading kept{.reading = {.userName = std::move(name),
                                  .userBirthDate = u"1/1/1990",
                                  .userQuestion = u"Why?\nAnd when?",
-                                 .stoneType = stonetypes::Jade,
+                                 .stoneType = StoneType::Jade,
                                  .spread = spread,
                                  .stones = {{4, rune, Reversed}},
                                  .castAt = day + 12h,
@@ -41,8 +41,8 @@ QString ShownNames(const JournalTable& table) {
 JournalTable& Fixture(JournalTable& table) {
     std::vector<JournalRow> rows;
     rows.push_back(Row("a", u"Ada", std::chrono::sys_days{2026y / 1 / 1}));
-    rows.push_back(Row("c", u"Cy", std::chrono::sys_days{2026y / 3 / 1}, spreads::Cross, Isa));
-    rows.push_back(Row("b", u"Bo", std::chrono::sys_days{2026y / 2 / 1}, spreads::Cross, Isa));
+    rows.push_back(Row("c", u"Cy", std::chrono::sys_days{2026y / 3 / 1}, SpreadType::Cross, Isa));
+    rows.push_back(Row("b", u"Bo", std::chrono::sys_days{2026y / 2 / 1}, SpreadType::Cross, Isa));
     table.Put(std::move(rows));
     return table;
 }

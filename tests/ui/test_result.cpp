@@ -113,9 +113,9 @@ private slots:
         }
 
         const StonePictures& stones = program.Frame().imlStones();
-        const QImage upright = stones.StonePicture(3, 9).toImage();
+        const QImage upright = stones.StonePicture(StoneType::Spirit, 9).toImage();
         QCOMPARE(result->slotPicture(5)->pixmap().toImage(), upright);
-        const QImage fehu = stones.StonePicture(3, 8).toImage();
+        const QImage fehu = stones.StonePicture(StoneType::Spirit, 8).toImage();
         QCOMPARE(result->slotPicture(3)->pixmap().toImage(), fehu.mirrored(false, true));
         QVERIFY(result->slotPicture(3)->pixmap().toImage() != fehu.mirrored(true, true));
     }
@@ -224,14 +224,14 @@ private slots:
         QCOMPARE(program.Windows().LoadedCount(), 1);
         auto* result = program.Loaded<frmResult>(FormId::Result);
         QVERIFY(result);
-        QCOMPARE(int(program.State().StoneType), stone);
-        QCOMPARE(program.State().SpreadType, spread);
+        QCOMPARE(test::OptionFor(program.State().StoneType), stone);
+        QCOMPARE(test::OptionFor(program.State().SpreadType), spread);
         const std::vector<Stone>& cast = result->ShownReading().stones;
         QCOMPARE(int(cast.size()), stones);
         const QStringList lines = result->readingBox()->toPlainText().split(QLatin1Char('\n'));
         for (const Stone& cast : cast)
-            QVERIFY(lines.contains(QString::fromStdU16String(
-                std::u16string(program.State().Lore.RuneNames[cast.rune]))));
+            QVERIFY(lines.contains(
+                QString::fromStdU16String(std::u16string(CompiledLore().RuneNames[cast.rune]))));
     }
 
     // While the stones are revealed, a slot not yet shown holds its blank card and nothing over it.

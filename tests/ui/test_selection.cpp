@@ -175,8 +175,10 @@ private slots:
         QCOMPARE(seen, trails);
         QCOMPARE(wizard.program.Windows().LoadedCount(), 1);
         QVERIFY(wizard.program.Windows().IsLoaded(FormId::Result));
-        QCOMPARE(int(wizard.program.State().StoneType), stonePick >= 0 ? stonePick : entryStone);
-        QCOMPARE(wizard.program.State().SpreadType, spreadPick >= 0 ? spreadPick : entrySpread);
+        QCOMPARE(test::OptionFor(wizard.program.State().StoneType),
+                 stonePick >= 0 ? stonePick : entryStone);
+        QCOMPARE(test::OptionFor(wizard.program.State().SpreadType),
+                 spreadPick >= 0 ? spreadPick : entrySpread);
     }
 
     // A page needs only its view of the frame: the stone-type page on its own, with no frame
@@ -191,14 +193,14 @@ private slots:
         QFETCH(int, spread);
         QFETCH(int, next);
         test::StandInContext world;
-        world.state.SpreadType = spread;
+        world.state.SpreadType = SpreadTypeAt(spread); // none for 5, "Select Later"
         for (const FormId id : {FormId::Spread, FormId::Result})
             world.windows.Register(id, [&world] { return new ResultStandIn(world.context); });
         frmRunes page(world.context);
         page.Form_Load();
         QCOMPARE(page.size(), world.frame.ClientAreaSize());
         QTest::mouseClick(page.Category(2)->picCatagory(), Qt::LeftButton);
-        QCOMPARE(world.state.StoneType, StoneType(2));
+        QCOMPARE(test::OptionFor(world.state.StoneType), 2);
         QCOMPARE(world.frame.asked,
                  QStringList({QStringLiteral("trail %1").arg(int(FormId::Runes))}));
         QCOMPARE(world.windows.LoadedCount(), 1);
@@ -483,10 +485,10 @@ private slots:
         TestProgram::Settle();
         QVERIFY(!wizard.program.Windows().IsLoaded(self));
         if (self == FormId::Runes) {
-            QCOMPARE(int(wizard.program.State().StoneType), pick);
+            QCOMPARE(test::OptionFor(wizard.program.State().StoneType), pick);
             QVERIFY(wizard.program.Windows().IsLoaded(FormId::Spread));
         } else {
-            QCOMPARE(wizard.program.State().SpreadType, pick);
+            QCOMPARE(test::OptionFor(wizard.program.State().SpreadType), pick);
             QVERIFY(wizard.program.Windows().IsLoaded(FormId::Result));
         }
     }
@@ -526,9 +528,9 @@ private slots:
         TestProgram::Settle();
         QVERIFY(wizard.page() != page);
         if (which == QLatin1String("runes"))
-            QCOMPARE(int(wizard.program.State().StoneType), index);
+            QCOMPARE(test::OptionFor(wizard.program.State().StoneType), index);
         else
-            QCOMPARE(wizard.program.State().SpreadType, index);
+            QCOMPARE(test::OptionFor(wizard.program.State().SpreadType), index);
     }
 
     void instructionTextIsKeptAsGiven_data() {

@@ -70,7 +70,7 @@ public:
 
     // The stone-type page with Jade under the pointer, then the spread page with the Fork.
     void SelectionPages() {
-        Next(StoneNotChosen, SpreadNotChosen);
+        Next(frmEntry::SelectLater, frmEntry::SelectLater);
         auto* stones = static_cast<CategoryPage*>(Frame().Windows().Loaded(FormId::Runes));
         MovePointerOver(stones->Category(2)->picCatagory());
         Save(QStringLiteral("stone-type"));
