@@ -67,4 +67,14 @@ QString CouldNotPrint() {
     return QStringLiteral("Stavemere could not print the reading: the printer reported an error.");
 }
 
+QString CouldNotMoveToTrash(const QString& fileName, const QString& reason) {
+    return QStringLiteral("Stavemere could not move \u201C%1\u201D to the trash: %2.")
+        .arg(fileName, reason);
+}
+
+QString CouldNotPutBack(const QString& fileName, const QString& reason) {
+    return QStringLiteral("Stavemere could not put \u201C%1\u201D back from the trash: %2.")
+        .arg(fileName, reason);
+}
+
 } // namespace stavemere

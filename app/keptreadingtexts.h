@@ -19,5 +19,7 @@ QString KeptReadingCaption(const Reading& reading);
 QString CouldNotSave(const QString& fileName, const QString& reason);
 QString CouldNotOpen(const QString& fileName, const QString& reason);
 QString CouldNotPrint();
+QString CouldNotMoveToTrash(const QString& fileName, const QString& reason);
+QString CouldNotPutBack(const QString& fileName, const QString& reason);
 
 } // namespace stavemere

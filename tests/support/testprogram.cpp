@@ -49,7 +49,7 @@ TestProgram::TestProgram() {
     };
     dialogs.tellProblem = [this](QWidget&, const QString& message) { told << message; };
     ProgramSeams seams{[this](const QUrl& url) { opened.append(url); }, std::move(random),
-                       std::move(dialogs), [this] { ++quits; }};
+                       std::move(dialogs), trash.Seam(), [this] { ++quits; }};
     m_program = std::make_unique<Program>(std::move(seams));
     RegisterPages(*m_program);
     WatchRevealTurns();

@@ -3,6 +3,7 @@
 #include "app/mdiform1.h"
 #include "app/program.h"
 #include "app/registry.h"
+#include "foldertrash.h"
 #include "scriptedrandom.h"
 
 #include <QList>
@@ -46,6 +47,8 @@ public:
     std::optional<SaveTarget> whereToSave;
     std::function<bool(QPrinter&)> printerChoice;
     QStringList told;
+    // Files the program moves to the trash go to a folder of the test's own.
+    FolderTrash trash;
     // Turns of the event loop in which the result page was about to reveal a stone (or finish),
     // over the whole run; `betweenStones` runs at the start of each, before the page's own work.
     int revealTurns = 0;
