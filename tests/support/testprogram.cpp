@@ -44,6 +44,7 @@ TestProgram::TestProgram() {
     Dialogs dialogs;
     dialogs.chooseReadingToOpen = [this](QWidget&) { return fileToOpen; };
     dialogs.chooseWhereToSave = [this](QWidget&, const QString&) { return whereToSave; };
+    dialogs.chooseWhereToExport = [this](QWidget&, const QString&) { return whereToExport; };
     dialogs.choosePrinter = [this](QWidget&, QPrinter& printer) {
         return printerChoice && printerChoice(printer);
     };

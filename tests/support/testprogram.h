@@ -41,10 +41,11 @@ public:
 
     QList<QUrl> opened;
     int quits = 0;
-    // The person's answers to the dialogs of keeping and opening a reading: nothing (cancel)
-    // until a test sets one. What the program told the person is written down.
+    // The person's answers to the dialogs of keeping, opening and exporting readings: nothing
+    // (cancel) until a test sets one. What the program told the person is written down.
     std::optional<QString> fileToOpen;
     std::optional<SaveTarget> whereToSave;
+    std::optional<ExportTarget> whereToExport;
     std::function<bool(QPrinter&)> printerChoice;
     QStringList told;
     // Files the program moves to the trash go to a folder of the test's own.
