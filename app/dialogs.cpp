@@ -40,6 +40,16 @@ Dialogs Dialogs::Real() {
             return std::nullopt;
         return ResolveSaveTarget(path, KindOfFilter(filter));
     };
+    dialogs.chooseWhereToExport = [](QWidget& parent,
+                                     const QString& suggested) -> std::optional<ExportTarget> {
+        QString filter = FilterOf(ExportFormatTypes.front().format);
+        const QString path = QFileDialog::getSaveFileName(
+            &parent, QStringLiteral("Export Journal"), QDir(DocumentsFolder()).filePath(suggested),
+            ExportFilters().join(QStringLiteral(";;")), &filter);
+        if (path.isEmpty())
+            return std::nullopt;
+        return ResolveExportTarget(path, FormatOfFilter(filter));
+    };
     dialogs.choosePrinter = [](QWidget& parent, QPrinter& printer) {
         QPrintDialog dialog(&printer, &parent);
         dialog.setWindowTitle(QStringLiteral("Print Reading"));

@@ -11,12 +11,12 @@ namespace stavemere {
 namespace {
 constexpr qsizetype LongestNameInFileName = 40;
 
-QDateTime CastTime(const Reading& reading) {
-    return QDateTime::fromSecsSinceEpoch(reading.castAt.time_since_epoch().count()).toLocalTime();
+QDateTime LocalTime(std::chrono::sys_seconds at) {
+    return QDateTime::fromSecsSinceEpoch(at.time_since_epoch().count()).toLocalTime();
 }
 
 QString DateText(const Reading& reading) {
-    return QLocale().toString(CastTime(reading).date(), QLocale::LongFormat);
+    return QLocale().toString(LocalTime(reading.castAt).date(), QLocale::LongFormat);
 }
 
 // Only letters, digits, spaces, hyphens and apostrophes: no path separator, reserved or control
@@ -29,11 +29,15 @@ QString FileNamePart(const QString& text) {
 }
 } // namespace
 
-QString CastTimeText(const Reading& reading) {
-    const QDateTime cast = CastTime(reading);
+QString TimeText(std::chrono::sys_seconds at) {
+    const QDateTime local = LocalTime(at);
     return QStringLiteral("%1 at %2")
-        .arg(QLocale().toString(cast.date(), QLocale::LongFormat),
-             QLocale().toString(cast.time(), QLocale::ShortFormat));
+        .arg(QLocale().toString(local.date(), QLocale::LongFormat),
+             QLocale().toString(local.time(), QLocale::ShortFormat));
+}
+
+QString CastTimeText(const Reading& reading) {
+    return TimeText(reading.castAt);
 }
 
 QString ReadingTitle(const Reading& reading) {
@@ -65,6 +69,21 @@ QString CouldNotOpen(const QString& fileName, const QString& reason) {
 
 QString CouldNotPrint() {
     return QStringLiteral("Stavemere could not print the reading: the printer reported an error.");
+}
+
+QString CouldNotSaveNotes(const QString& fileName, const QString& reason) {
+    return QStringLiteral("Stavemere could not save the notes to \u201C%1\u201D: %2.")
+        .arg(fileName, reason);
+}
+
+QString CouldNotMoveToTrash(const QString& fileName, const QString& reason) {
+    return QStringLiteral("Stavemere could not move \u201C%1\u201D to the trash: %2.")
+        .arg(fileName, reason);
+}
+
+QString CouldNotPutBack(const QString& fileName, const QString& reason) {
+    return QStringLiteral("Stavemere could not put \u201C%1\u201D back from the trash: %2.")
+        .arg(fileName, reason);
 }
 
 } // namespace stavemere

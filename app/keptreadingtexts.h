@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
 
 namespace stavemere {
 
 struct Reading;
 
-// When the reading was cast, in the person's own way of writing dates and times.
+// "14 December 2026 at 10:30": a moment in the person's own way of writing dates and times.
+QString TimeText(std::chrono::sys_seconds at);
+// When the reading was cast, as TimeText writes it.
 QString CastTimeText(const Reading& reading);
 // "Reading for Astrid, cast 14 December 2026 at 10:30": a printed or saved reading's title.
 QString ReadingTitle(const Reading& reading);
@@ -19,5 +22,8 @@ QString KeptReadingCaption(const Reading& reading);
 QString CouldNotSave(const QString& fileName, const QString& reason);
 QString CouldNotOpen(const QString& fileName, const QString& reason);
 QString CouldNotPrint();
+QString CouldNotSaveNotes(const QString& fileName, const QString& reason);
+QString CouldNotMoveToTrash(const QString& fileName, const QString& reason);
+QString CouldNotPutBack(const QString& fileName, const QString& reason);
 
 } // namespace stavemere

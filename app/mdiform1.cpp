@@ -39,9 +39,9 @@ constexpr int FrameInsideHeight = 7950;
 } // namespace
 
 MDIForm1::MDIForm1(WizardState& state, RandomSource& random, const WebPages& web,
-                   const Dialogs& dialogs)
+                   const Dialogs& dialogs, const FileTrash& trash)
     : m_clientArea(new QMdiArea), m_registry(*m_clientArea), m_wizard(state, m_registry, random),
-      m_dialogs(dialogs), m_context{state, m_wizard, web, dialogs, *this},
+      m_dialogs(dialogs), m_context{state, m_wizard, web, dialogs, trash, *this},
       m_imlStones(std::make_unique<StonePictures>()), m_journalFolder(DefaultJournalFolder()) {
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(ProgramCaption());

@@ -16,6 +16,7 @@ namespace stavemere {
 
 class BannerBar;
 struct Dialogs;
+struct FileTrash;
 class DonateBox;
 class StepBar;
 class StonePictures;
@@ -27,7 +28,8 @@ class MDIForm1 : public QMainWindow, public FrameView {
     Q_DISABLE_COPY_MOVE(MDIForm1)
 
 public:
-    MDIForm1(WizardState& state, RandomSource& random, const WebPages& web, const Dialogs& dialogs);
+    MDIForm1(WizardState& state, RandomSource& random, const WebPages& web, const Dialogs& dialogs,
+             const FileTrash& trash);
     ~MDIForm1() override;
 
     // Fills the lore, fixes the window frame and, on the first load, places the frame and

@@ -13,7 +13,7 @@ namespace stavemere {
 
 ProgramSeams ProgramSeams::Real() {
     return {DesktopUrlOpener(), std::make_unique<ClockSeededRandom>(), Dialogs::Real(),
-            [] { QCoreApplication::quit(); }};
+            FileTrash::Real(), [] { QCoreApplication::quit(); }};
 }
 
 Program::Program(ProgramSeams seams) : m_seams(std::move(seams)), m_web(m_seams.openUrl) {
@@ -23,7 +23,8 @@ Program::Program(ProgramSeams seams) : m_seams(std::move(seams)), m_web(m_seams.
     QApplication::setWindowIcon(art::ApplicationIcon());
     DeferStandardIcons();
     QApplication::setPalette(DesignPalette());
-    m_frame = std::make_unique<MDIForm1>(m_state, *m_seams.random, m_web, m_seams.dialogs);
+    m_frame =
+        std::make_unique<MDIForm1>(m_state, *m_seams.random, m_web, m_seams.dialogs, m_seams.trash);
     QObject::connect(m_frame.get(), &MDIForm1::closed, m_frame.get(), [this] { m_seams.quit(); });
 }
 

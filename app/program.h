@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/dialogs.h"
+#include "app/filetrash.h"
 #include "app/webpages.h"
 #include "app/wizardstate.h"
 #include "reading/randomsource.h"
@@ -13,11 +14,12 @@ namespace stavemere {
 class MDIForm1;
 
 // What tests replace: the browser, the random generator, the dialogs of keeping and opening a
-// reading, and what happens when the last window is gone.
+// reading, the desktop's trash, and what happens when the last window is gone.
 struct ProgramSeams {
     UrlOpener openUrl;
     std::unique_ptr<RandomSource> random;
     Dialogs dialogs;
+    FileTrash trash;
     std::function<void()> quit;
 
     static ProgramSeams Real();

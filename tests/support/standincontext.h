@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/dialogs.h"
+#include "app/filetrash.h"
 #include "app/formcontext.h"
 #include "app/frameview.h"
 #include "app/registry.h"
@@ -42,7 +43,8 @@ public:
 
 // What a window is handed, without the program: a fresh wizard state, a scripted random source,
 // the wizard's routing over a bare client area (register the pages a test needs in `windows`),
-// web pages and dialogs that open nothing, and a frame that writes down what it is asked.
+// web pages, dialogs and a trash that open and take nothing, and a frame that writes down what it
+// is asked.
 struct StandInContext {
     WizardState state;
     ScriptedRandom random;
@@ -51,8 +53,9 @@ struct StandInContext {
     Wizard wizard{state, windows, random};
     const WebPages web{[](const QUrl&) {}};
     const Dialogs dialogs;
+    const FileTrash trash;
     RecordingFrame frame;
-    FormContext context{state, wizard, web, dialogs, frame};
+    FormContext context{state, wizard, web, dialogs, trash, frame};
 };
 
 } // namespace stavemere::test

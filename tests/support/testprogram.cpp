@@ -44,12 +44,13 @@ TestProgram::TestProgram() {
     Dialogs dialogs;
     dialogs.chooseReadingToOpen = [this](QWidget&) { return fileToOpen; };
     dialogs.chooseWhereToSave = [this](QWidget&, const QString&) { return whereToSave; };
+    dialogs.chooseWhereToExport = [this](QWidget&, const QString&) { return whereToExport; };
     dialogs.choosePrinter = [this](QWidget&, QPrinter& printer) {
         return printerChoice && printerChoice(printer);
     };
     dialogs.tellProblem = [this](QWidget&, const QString& message) { told << message; };
     ProgramSeams seams{[this](const QUrl& url) { opened.append(url); }, std::move(random),
-                       std::move(dialogs), [this] { ++quits; }};
+                       std::move(dialogs), trash.Seam(), [this] { ++quits; }};
     m_program = std::make_unique<Program>(std::move(seams));
     RegisterPages(*m_program);
     WatchRevealTurns();

@@ -3,6 +3,7 @@
 #include "app/mdiform1.h"
 #include "app/program.h"
 #include "app/registry.h"
+#include "foldertrash.h"
 #include "scriptedrandom.h"
 
 #include <QList>
@@ -40,12 +41,15 @@ public:
 
     QList<QUrl> opened;
     int quits = 0;
-    // The person's answers to the dialogs of keeping and opening a reading: nothing (cancel)
-    // until a test sets one. What the program told the person is written down.
+    // The person's answers to the dialogs of keeping, opening and exporting readings: nothing
+    // (cancel) until a test sets one. What the program told the person is written down.
     std::optional<QString> fileToOpen;
     std::optional<SaveTarget> whereToSave;
+    std::optional<ExportTarget> whereToExport;
     std::function<bool(QPrinter&)> printerChoice;
     QStringList told;
+    // Files the program moves to the trash go to a folder of the test's own.
+    FolderTrash trash;
     // Turns of the event loop in which the result page was about to reveal a stone (or finish),
     // over the whole run; `betweenStones` runs at the start of each, before the page's own work.
     int revealTurns = 0;
