@@ -59,6 +59,16 @@ QString KeptReadingCaption(const Reading& reading) {
         .arg(ProgramCaption(), CastTimeText(reading));
 }
 
+QString InJournalCaption(const Reading& reading, bool keptBefore) {
+    return (keptBefore ? QStringLiteral("%1 - in the journal already, cast %2")
+                       : QStringLiteral("%1 - kept in the journal, cast %2"))
+        .arg(ProgramCaption(), CastTimeText(reading));
+}
+
+QString CouldNotKeepInJournal(const QString& reason) {
+    return QStringLiteral("Stavemere could not keep the reading in the journal: %1.").arg(reason);
+}
+
 QString CouldNotSave(const QString& fileName, const QString& reason) {
     return QStringLiteral("Stavemere could not save \u201C%1\u201D: %2.").arg(fileName, reason);
 }

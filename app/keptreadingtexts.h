@@ -17,11 +17,14 @@ QString ReadingTitle(const Reading& reading);
 QString SuggestedReadingFileName(const Reading& reading);
 // The frame's title while it shows a reading opened from a file.
 QString KeptReadingCaption(const Reading& reading);
+// The frame's title once a reading is in the journal: just kept there, or found there already.
+QString InJournalCaption(const Reading& reading, bool keptBefore);
 
 // What the person is told when keeping or opening fails; `reason` is in plain words.
 QString CouldNotSave(const QString& fileName, const QString& reason);
 QString CouldNotOpen(const QString& fileName, const QString& reason);
 QString CouldNotPrint();
+QString CouldNotKeepInJournal(const QString& reason);
 QString CouldNotSaveNotes(const QString& fileName, const QString& reason);
 QString CouldNotMoveToTrash(const QString& fileName, const QString& reason);
 QString CouldNotPutBack(const QString& fileName, const QString& reason);

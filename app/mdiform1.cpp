@@ -128,7 +128,7 @@ std::optional<QString> MDIForm1::OpenReadingFile(const QString& path) {
     KeptReadingOrReason read = LoadReadingFile(path);
     if (const QString* reason = std::get_if<QString>(&read))
         return CouldNotOpen(QFileInfo(path).fileName(), *reason);
-    m_wizard.ShowKeptReading(std::get<KeptReading>(read).reading);
+    m_wizard.ShowKeptReading(std::get<KeptReading>(read));
     return std::nullopt;
 }
 

@@ -62,6 +62,7 @@ void Wizard::Next(FormId step) {
         // Every reading is cast from a freshly seeded generator.
         m_random.Reseed();
         m_state.CurrentReadingKept = false;
+        m_state.CurrentNotes.clear();
         ShowResult(CastReading(m_state, m_random));
     } else {
         m_windows.Show(*next);
@@ -92,7 +93,7 @@ void Wizard::ShowJournal() {
     m_windows.Unload(FormId::Entry);
 }
 
-void Wizard::ShowKeptReading(const Reading& reading) {
+void Wizard::ShowKeptReading(const KeptReading& kept) {
     m_windows.Hide(FormId::Journal);
     for (const FormId id : SelectionAndResult)
         m_windows.Unload(id);
@@ -100,7 +101,8 @@ void Wizard::ShowKeptReading(const Reading& reading) {
     // The querent's words and choices stay as they were: the result page shows the reading
     // itself, and the entry page sets them afresh before anything casts again.
     m_state.CurrentReadingKept = true;
-    ShowResult(reading);
+    m_state.CurrentNotes = kept.notes;
+    ShowResult(kept.reading);
 }
 
 void Wizard::ShowResult(const Reading& reading) {

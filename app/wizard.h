@@ -8,6 +8,7 @@ namespace stavemere {
 
 class RandomSource;
 class Registry;
+struct KeptReading;
 struct Reading;
 struct WizardState;
 
@@ -32,7 +33,7 @@ public:
     void ViewAll();
     // A reading kept in a file, shown on the result page in place of whatever page was showing;
     // the journal, if it is loaded, waits hidden behind it as it was.
-    void ShowKeptReading(const Reading& reading);
+    void ShowKeptReading(const KeptReading& kept);
     // The journal page, as the person left it if it is still loaded, in place of the pages of a
     // reading.
     void ShowJournal();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lore/lore.h"
-#include "reading/reading.h"
+#include "reading/keptreading.h"
 
 #include <optional>
 #include <string>
@@ -19,6 +19,7 @@ struct WizardState {
     std::optional<stavemere::SpreadType> SpreadType;
     stavemere::Reading CurrentReading; // what the result page shows: a fresh cast or a kept one
     bool CurrentReadingKept = false;   // read from a file, not cast in this run
+    std::vector<Note> CurrentNotes;    // a kept reading's notes, carried into what is kept again
     bool FramePlaced = false;
     bool ReadingShown = false;
 };

@@ -5,8 +5,13 @@
 #include "app/frameview.h"
 #include "app/journalloader.h"
 #include "app/wizard.h"
+#include "document/journalexport.h"
+#include "ui/journalexporter.h"
 #include "ui/journalfilterbar.h"
+#include "ui/journalnotespanel.h"
+#include "ui/journalstatisticsview.h"
 #include "ui/journaltable.h"
+#include "ui/journaltrash.h"
 #include "widgets/colours.h"
 #include "widgets/controls.h"
 #include "widgets/controltable.h"
@@ -36,20 +41,31 @@ struct JournalControls {
     ControlDesign lblStatus;
     ControlDesign lblBadFiles;
     ControlDesign views;
+    ControlDesign notes;
+    ControlDesign cmdStatistics;
+    ControlDesign cmdExport;
+    ControlDesign cmdTrash;
+    ControlDesign cmdUndo;
     ControlDesign cmdFolder;
     ControlDesign cmdOpen;
 };
 
-// The page fills the client area, as the result page does; its buttons sit where the result
-// page has its own.
+// The page fills the client area, as the result page does; its buttons line up with the result
+// page's own, which end at the same place. The statistics take the notes' room too.
 constexpr JournalControls Controls{
     .filters = {"JournalFilterBar", Box, {240, 90, 10905, 735}},
-    .lblStatus = {"lblStatus", Label, {7830, 540, 3315, 255}, ControlFont},
-    .lblBadFiles = {"lblBadFiles", Link, {7830, 795, 3315, 255}, ControlFont},
-    .views = {"views", Box, {240, 1110, 10905, 5130}},
-    .cmdFolder = {"cmdFolder", Button, {8175, 6420, 1305, 405}, ButtonFont, "Other Folder…"},
+    .lblStatus = {"lblStatus", Label, {7830, 450, 3315, 255}, ControlFont},
+    .lblBadFiles = {"lblBadFiles", Link, {7830, 675, 3315, 255}, ControlFont},
+    .views = {"views", Box, {240, 960, 10905, 3420}},
+    .notes = {"JournalNotesPanel", Box, {240, 4410, 10905, 1950}},
+    .cmdStatistics = {"cmdStatistics", Button, {1755, 6420, 1305, 405}, ButtonFont, "&Statistics"},
+    .cmdExport = {"cmdExport", Button, {3360, 6420, 1305, 405}, ButtonFont, "&Export…"},
+    .cmdTrash = {"cmdTrash", Button, {4965, 6420, 1305, 405}, ButtonFont, "Move to &Trash"},
+    .cmdUndo = {"cmdUndo", Button, {6570, 6420, 1305, 405}, ButtonFont, "&Undo"},
+    .cmdFolder = {"cmdFolder", Button, {8175, 6420, 1305, 405}, ButtonFont, "Other &Folder…"},
     .cmdOpen = {"cmdOpen", Button, {9780, 6420, 1305, 405}, ButtonFont, "&Open"},
 };
+constexpr int StatisticsHeight = 5400; // the list's and the notes' room together
 
 // Widths of the list's columns in twips, in JournalTable's order; the runes take the rest.
 constexpr int ColumnWidths[] = {2100, 1350, 2850, 900, 750, 0, 600};
@@ -96,7 +112,10 @@ QLabel* MakeEmptyNote(QWidget* over) {
 } // namespace
 
 frmJournal::frmJournal(FormContext& context, const QString& folder)
-    : Form(context), m_table(new JournalTable(this)), m_loader(new JournalLoader(folder, this)) {
+    : Form(context), m_table(new JournalTable(this)), m_loader(new JournalLoader(folder, this)),
+      m_trash(new JournalTrash(*this, context.trash, context.dialogs)),
+      m_exporter(std::make_unique<JournalExporter>(
+          *this, context.dialogs, JournalExportWriters{JournalCsv, JournalMarkdown, JournalJson})) {
     setObjectName(QStringLiteral("frmJournal"));
     setAccessibleName(QStringLiteral("Journal"));
     setAutoFillBackground(true);
@@ -120,10 +139,7 @@ frmJournal::~frmJournal() = default;
 
 void frmJournal::BuildControls() {
     m_filters = Place(new JournalFilterBar(this), Controls.filters);
-    connect(m_filters, &JournalFilterBar::filterChanged, this, [this] {
-        m_table->SetFilter(m_filters->Filter());
-        ShowStatus();
-    });
+    connect(m_filters, &JournalFilterBar::filterChanged, this, &frmJournal::Refilter);
     m_status = Place(new QLabel(this), Controls.lblStatus);
     m_status->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_badFilesLink = Place(new LinkLabel(QString(), this), Controls.lblBadFiles);
@@ -141,16 +157,45 @@ void frmJournal::BuildControls() {
     m_badList->setAccessibleName(QStringLiteral("Files that are not readings"));
     m_badList->setWordWrap(true);
     m_views->addWidget(m_badList);
+    m_statistics = new JournalStatisticsView;
+    m_views->addWidget(m_statistics);
     m_empty = MakeEmptyNote(m_list->viewport());
 
+    m_notes = Place(new JournalNotesPanel(
+                        Context().dialogs,
+                        [] {
+                            return std::chrono::time_point_cast<std::chrono::seconds>(
+                                std::chrono::system_clock::now());
+                        },
+                        this),
+                    Controls.notes);
+    connect(m_notes, &JournalNotesPanel::entrySaved, this,
+            [this](const JournalEntry& entry) { TakeReadings({entry}); });
+    connect(m_notes, &JournalNotesPanel::reloadWanted, m_loader, &JournalLoader::Refresh);
+
     connect(m_list, &QTableView::activated, this, &frmJournal::OpenReading);
+    m_statisticsButton = MakeButton(this, Controls.cmdStatistics);
+    m_statisticsButton->setCheckable(true);
+    connect(m_statisticsButton, &QPushButton::toggled, this, &frmJournal::ShowStatistics);
+    connect(MakeButton(this, Controls.cmdExport), &QPushButton::clicked, this,
+            &frmJournal::cmdExport_Click);
+    m_trashButton = MakeButton(this, Controls.cmdTrash);
+    connect(m_trashButton, &QPushButton::clicked, this, &frmJournal::cmdTrash_Click);
+    m_undoButton = MakeButton(this, Controls.cmdUndo);
+    m_undoButton->setEnabled(false);
+    connect(m_undoButton, &QPushButton::clicked, this, &frmJournal::cmdUndo_Click);
+    connect(m_trash, &JournalTrash::canUndoChanged, m_undoButton, &QPushButton::setEnabled);
+    connect(m_trash, &JournalTrash::movedToTrash, this,
+            [this](const QString& path) { ForgetFiles({path}); });
+    connect(m_trash, &JournalTrash::putBack, m_loader, &JournalLoader::Refresh);
     connect(MakeButton(this, Controls.cmdFolder), &QPushButton::clicked, this,
             &frmJournal::cmdFolder_Click);
     m_open = MakeButton(this, Controls.cmdOpen);
-    m_open->setEnabled(false);
     connect(m_open, &QPushButton::clicked, this, &frmJournal::OpenReading);
     connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) { m_open->setEnabled(current.isValid()); });
+            &frmJournal::ShowCurrentNotes);
+    connect(m_table, &QAbstractItemModel::modelReset, this, &frmJournal::ShowCurrentNotes);
+    ShowCurrentNotes();
     ShowStatus();
 }
 
@@ -184,9 +229,9 @@ void frmJournal::TakeReadings(const std::vector<JournalEntry>& entries) {
     std::vector<JournalRow> rows;
     rows.reserve(entries.size());
     for (const JournalEntry& entry : entries)
-        rows.push_back({entry.path, entry.kept, MakeSearchable(entry.kept)});
+        rows.push_back({entry, MakeSearchable(entry.kept)});
     const QString current = m_list->currentIndex().isValid()
-                                ? m_table->ShownRow(m_list->currentIndex().row()).path
+                                ? m_table->ShownRow(m_list->currentIndex().row()).entry.path
                                 : QString();
     m_table->Put(std::move(rows));
     if (const int row = m_table->ShownRowOf(current); row >= 0)
@@ -199,7 +244,7 @@ void frmJournal::TakeReadings(const std::vector<JournalEntry>& entries) {
 void frmJournal::TakeBadFiles(const std::vector<JournalBadFile>& badFiles) {
     for (const JournalBadFile& bad : badFiles)
         m_badFiles.insert(bad.path, bad.reason);
-    ShowBadFiles(m_views->currentWidget() == m_badList);
+    ListBadFiles();
     ShowStatus();
 }
 
@@ -208,7 +253,7 @@ void frmJournal::ForgetFiles(const QStringList& paths) {
         m_table->Remove(path);
         m_badFiles.remove(path);
     }
-    ShowBadFiles(m_views->currentWidget() == m_badList && !m_badFiles.isEmpty());
+    ListBadFiles();
     ShowStatus();
 }
 
@@ -246,21 +291,87 @@ void frmJournal::ShowStatus() {
     m_empty->setVisible(held == 0 && m_progress.isEmpty() && !m_loader->IsReading());
 }
 
-void frmJournal::ShowBadFiles(bool show) {
+void frmJournal::ListBadFiles() {
     m_badList->clear();
     for (auto bad = m_badFiles.cbegin(); bad != m_badFiles.cend(); ++bad) {
         const QString name =
             QDir::toNativeSeparators(QDir(m_loader->Folder()).relativeFilePath(bad.key()));
         m_badList->addItem(QStringLiteral("%1: %2").arg(name, bad.value()));
     }
+    if (m_badFiles.isEmpty() && m_views->currentWidget() == m_badList)
+        ShowBadFiles(false);
+}
+
+// The files that are not readings show in the list's place until the link is clicked again.
+void frmJournal::ShowBadFiles(bool show) {
+    m_statisticsButton->setChecked(false);
     m_views->setCurrentWidget(show ? static_cast<QWidget*>(m_badList) : m_list);
+}
+
+void frmJournal::Refilter() {
+    m_table->SetFilter(m_filters->Filter());
+    ShowStatus();
+    ShowCurrentNotes();
+    if (m_views->currentWidget() == m_statistics) {
+        std::vector<Reading> readings;
+        for (const JournalRow* row : m_table->ShownRows())
+            readings.push_back(row->entry.kept.reading);
+        m_statistics->ShowReadings(readings);
+    }
+}
+
+// The commands that act on one reading follow the list's current row.
+void frmJournal::ShowCurrentNotes() {
+    const QModelIndex current = m_list->currentIndex();
+    const bool chosen = current.isValid() && current.row() < m_table->ShownCount();
+    if (chosen)
+        m_notes->ShowEntry(m_table->ShownRow(current.row()).entry);
+    else
+        m_notes->ShowNoEntry();
+    m_open->setEnabled(chosen);
+    m_trashButton->setEnabled(chosen);
+}
+
+void frmJournal::ShowStatistics(bool show) {
+    QRect room = Px(Controls.views.place);
+    if (show)
+        room.setHeight(Px(StatisticsHeight));
+    m_views->setGeometry(room);
+    m_notes->setVisible(!show);
+    m_statisticsButton->setText(show ? QStringLiteral("&Readings") : QStringLiteral("&Statistics"));
+    m_views->setCurrentWidget(show ? static_cast<QWidget*>(m_statistics) : m_list);
+    Refilter();
+}
+
+std::vector<KeptReading> frmJournal::ShownReadings() const {
+    std::vector<KeptReading> readings;
+    for (const JournalRow* row : m_table->ShownRows())
+        readings.push_back(row->entry.kept);
+    return readings;
+}
+
+void frmJournal::cmdExport_Click() {
+    m_exporter->Export(ShownReadings(), QStringLiteral("Stavemere journal"));
+}
+
+void frmJournal::cmdTrash_Click() {
+    const QModelIndex current = m_list->currentIndex();
+    if (!current.isValid())
+        return;
+    const int row = current.row();
+    if (m_trash->MoveToTrash(m_table->ShownRow(row).entry.path) && m_table->ShownCount() > 0)
+        m_list->setCurrentIndex(m_table->index(std::min(row, m_table->ShownCount() - 1), 0));
+}
+
+void frmJournal::cmdUndo_Click() {
+    m_trash->Undo();
 }
 
 void frmJournal::OpenReading() {
     const QModelIndex current = m_list->currentIndex();
     if (!current.isValid())
         return;
-    Context().wizard.ShowKeptReading(m_table->ShownRow(current.row()).kept.reading);
+    Context().wizard.ShowKeptReading(m_table->ShownRow(current.row()).entry.kept);
 }
 
 void frmJournal::cmdFolder_Click() {

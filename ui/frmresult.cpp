@@ -147,7 +147,7 @@ void frmResult::BuildControls() {
     KeepFrameWhole(m_richTextBox1);
     m_richTextBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_box = std::make_unique<RichTextBox>(*m_richTextBox1, NoPicture);
-    m_keeper = new ReadingKeeper(*this, *m_richTextBox1, Context().dialogs);
+    m_keeper = new ReadingKeeper(*this, *m_richTextBox1, Context().dialogs, Context().frame);
     m_richTextBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_richTextBox1, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
         QMenu* menu = m_keeper->ContextMenu(at);
@@ -184,6 +184,7 @@ void frmResult::BuildSlots(QWidget* container) {
 void frmResult::Form_Load() {
     const WizardState& state = Context().state;
     m_reading = state.CurrentReading;
+    m_notes = state.CurrentNotes;
     if (state.CurrentReadingKept)
         Context().frame.ShowCaption(KeptReadingCaption(m_reading));
     Context().frame.SetBannerVisible(false);

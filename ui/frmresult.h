@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/form.h"
-#include "reading/reading.h"
+#include "reading/keptreading.h"
 #include "ui/readingpage.h"
 
 #include <QTimer>
@@ -40,6 +40,7 @@ public:
     QImage PagePicture() override;
     // The reading the page shows: the wizard's current one when the page loaded.
     const Reading& ShownReading() const override { return m_reading; }
+    const std::vector<Note>& ShownNotes() const override { return m_notes; }
     bool IsReadingComplete() const override { return m_complete; }
     bool IsRevealing() const { return m_reveal.isActive(); }
 
@@ -79,6 +80,7 @@ private:
     ReadingKeeper* m_keeper = nullptr;
     std::unique_ptr<RichTextBox> m_box;
     Reading m_reading;
+    std::vector<Note> m_notes;
     std::size_t m_revealed = 0; // stones of m_reading shown so far
     QTimer m_reveal{this};      // one stone per turn of the event loop
     bool m_complete = false;

@@ -82,7 +82,7 @@ int JournalTable::columnCount(const QModelIndex& parent) const {
 QVariant JournalTable::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= ShownCount())
         return {};
-    const KeptReading& kept = ShownRow(index.row()).kept;
+    const KeptReading& kept = ShownRow(index.row()).entry.kept;
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
@@ -139,8 +139,8 @@ void JournalTable::sort(int column, Qt::SortOrder order) {
 void JournalTable::SortShown() {
     // Ties go newest first whatever the column, so equal names list in the order they came.
     std::ranges::stable_sort(m_shown, [this](std::size_t a, std::size_t b) {
-        const KeptReading& x = m_rows[a].kept;
-        const KeptReading& y = m_rows[b].kept;
+        const KeptReading& x = m_rows[a].entry.kept;
+        const KeptReading& y = m_rows[b].entry.kept;
         const int order = Compare(x, y, m_sortColumn);
         if (order != 0)
             return m_sortOrder == Qt::AscendingOrder ? order < 0 : order > 0;
@@ -152,12 +152,12 @@ void JournalTable::Put(std::vector<JournalRow> rows) {
     beginResetModel();
     QHash<QString, std::size_t> held;
     for (std::size_t i = 0; i < m_rows.size(); ++i)
-        held.insert(m_rows[i].path, i);
+        held.insert(m_rows[i].entry.path, i);
     for (JournalRow& row : rows) {
-        if (const auto at = held.constFind(row.path); at != held.cend()) {
+        if (const auto at = held.constFind(row.entry.path); at != held.cend()) {
             m_rows[*at] = std::move(row);
         } else {
-            held.insert(row.path, m_rows.size());
+            held.insert(row.entry.path, m_rows.size());
             m_rows.push_back(std::move(row));
         }
     }
@@ -166,7 +166,8 @@ void JournalTable::Put(std::vector<JournalRow> rows) {
 }
 
 void JournalTable::Remove(const QString& path) {
-    const auto at = std::ranges::find(m_rows, path, &JournalRow::path);
+    const auto at = std::ranges::find_if(
+        m_rows, [&path](const JournalRow& row) { return row.entry.path == path; });
     if (at == m_rows.end())
         return;
     beginResetModel();
@@ -194,7 +195,7 @@ void JournalTable::Refilter() {
     m_shown.clear();
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         const JournalRow& row = m_rows[i];
-        if (Matches(m_filter, m_filterWords, row.kept, row.searchable))
+        if (Matches(m_filter, m_filterWords, row.entry.kept, row.searchable))
             m_shown.push_back(i);
     }
     SortShown();
@@ -206,7 +207,7 @@ const JournalRow& JournalTable::ShownRow(int row) const {
 
 int JournalTable::ShownRowOf(const QString& path) const {
     for (std::size_t i = 0; i < m_shown.size(); ++i) {
-        if (m_rows[m_shown[i]].path == path)
+        if (m_rows[m_shown[i]].entry.path == path)
             return static_cast<int>(i);
     }
     return -1;

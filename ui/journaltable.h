@@ -1,7 +1,7 @@
 #pragma once
 
+#include "document/journalscan.h"
 #include "document/journalsearch.h"
-#include "reading/keptreading.h"
 
 #include <QAbstractTableModel>
 #include <QString>
@@ -9,10 +9,9 @@
 
 namespace stavemere {
 
-// One reading of the journal as the page lists it: where its file is and what it holds.
+// One reading of the journal as the page lists it: its file as read, and what a search sees.
 struct JournalRow {
-    QString path;
-    KeptReading kept;
+    JournalEntry entry;
     SearchableReading searchable;
 };
 

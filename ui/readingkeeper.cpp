@@ -1,6 +1,7 @@
 #include "ui/readingkeeper.h"
 
 #include "app/dialogs.h"
+#include "app/frameview.h"
 #include "app/keptreadingtexts.h"
 #include "document/readingfile.h"
 #include "document/readingfileio.h"
@@ -16,18 +17,28 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QTextEdit>
+#include <QThread>
 #include <QWidget>
 
 namespace stavemere {
 
-ReadingKeeper::ReadingKeeper(ReadingPage& page, QTextEdit& readingBox, const Dialogs& dialogs)
-    : QObject(&page.Widget()), m_page(page), m_box(readingBox), m_dialogs(dialogs),
+ReadingKeeper::ReadingKeeper(ReadingPage& page, QTextEdit& readingBox, const Dialogs& dialogs,
+                             FrameView& frame)
+    : QObject(&page.Widget()), m_page(page), m_box(readingBox), m_dialogs(dialogs), m_frame(frame),
       m_save(AddAction(QStringLiteral("actSaveReading"), QStringLiteral("Save Reading &As…"),
                        QKeySequence::Save, &ReadingKeeper::SaveAs)),
       m_print(AddAction(QStringLiteral("actPrintReading"), QStringLiteral("&Print…"),
                         QKeySequence::Print, &ReadingKeeper::Print)),
       m_copy(AddAction(QStringLiteral("actCopyReading"), QStringLiteral("Copy &Reading"), {},
-                       &ReadingKeeper::CopyReading)) {}
+                       &ReadingKeeper::CopyReading)),
+      m_keep(AddAction(QStringLiteral("actKeepInJournal"), QStringLiteral("Keep in &Journal"),
+                       QKeySequence(Qt::CTRL | Qt::Key_K), &ReadingKeeper::KeepInJournal)) {}
+
+// A look through the journal still going on is waited for: it writes only the one new file.
+ReadingKeeper::~ReadingKeeper() {
+    if (m_keeping)
+        m_keeping->wait();
+}
 
 QAction* ReadingKeeper::AddAction(const QString& objectName, const QString& text,
                                   QKeySequence shortcut, void (ReadingKeeper::*command)()) {
@@ -44,6 +55,8 @@ QMenu* ReadingKeeper::ContextMenu(QPoint at) {
     QMenu* menu = m_box.createStandardContextMenu(at);
     menu->addSeparator();
     const bool complete = m_page.IsReadingComplete();
+    m_keep->setEnabled(complete && !m_keeping);
+    menu->addAction(m_keep);
     for (QAction* action : {m_save, m_print, m_copy}) {
         action->setEnabled(complete);
         menu->addAction(action);
@@ -71,7 +84,7 @@ void ReadingKeeper::SaveAs() {
 BytesOrReason ReadingKeeper::Contents(KeptFileKind kind) const {
     switch (kind) {
     case KeptFileKind::Reading:
-        return WriteReadingFile(KeptReading{m_page.ShownReading(), {}});
+        return WriteReadingFile(Kept());
     case KeptFileKind::Pdf:
         return ReadingSheet(m_page.StonesPicture(), *m_box.document()).Pdf(Title());
     case KeptFileKind::WebPage:
@@ -114,6 +127,34 @@ QString ReadingKeeper::SuggestedFileName() const {
 
 QString ReadingKeeper::Title() const {
     return ReadingTitle(m_page.ShownReading());
+}
+
+KeptReading ReadingKeeper::Kept() const {
+    return {m_page.ShownReading(), m_page.ShownNotes()};
+}
+
+void ReadingKeeper::KeepInJournal() {
+    if (!m_page.IsReadingComplete() || m_keeping)
+        return;
+    m_keeping = QThread::create([this, folder = m_frame.JournalFolder(), kept = Kept()] {
+        m_keptResult = stavemere::KeepInJournal(folder, kept);
+    });
+    connect(m_keeping, &QThread::finished, this, &ReadingKeeper::KeepingEnded);
+    m_keeping->start();
+}
+
+void ReadingKeeper::KeepingEnded() {
+    m_keeping->wait();
+    delete m_keeping;
+    m_keeping = nullptr;
+    const KeptInJournalOrReason result = *std::exchange(m_keptResult, std::nullopt);
+    if (const QString* reason = std::get_if<QString>(&result)) {
+        Tell(CouldNotKeepInJournal(*reason));
+        return;
+    }
+    const KeptInJournal& kept = std::get<KeptInJournal>(result);
+    m_frame.ShowCaption(InJournalCaption(m_page.ShownReading(), kept.keptBefore));
+    emit keptInJournal(kept.path);
 }
 
 void ReadingKeeper::Tell(const QString& message) const {

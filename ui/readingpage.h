@@ -1,10 +1,13 @@
 #pragma once
 
+#include <vector>
+
 class QImage;
 class QWidget;
 
 namespace stavemere {
 
+struct Note;
 struct Reading;
 
 // What the keeper of a reading needs of the page that shows it: the page itself (for its
@@ -14,6 +17,8 @@ class ReadingPage {
 public:
     virtual QWidget& Widget() = 0;
     virtual const Reading& ShownReading() const = 0;
+    // The notes of a reading opened from a file, which keeping it again must not lose.
+    virtual const std::vector<Note>& ShownNotes() const = 0;
     virtual bool IsReadingComplete() const = 0;
     // The stones as they lie in the spread, drawn at twice the screen's scale for print.
     virtual QImage StonesPicture() const = 0;

@@ -115,7 +115,7 @@ private slots:
         else if (command == QLatin1String("Journal"))
             routing.wizard.ShowJournal();
         else
-            routing.wizard.ShowKeptReading(Reading{});
+            routing.wizard.ShowKeptReading(KeptReading{});
         QCOMPARE(routing.Loaded(), loaded);
         QCOMPARE(routing.random.Reseeds(), reseeds);
     }
@@ -135,8 +135,10 @@ private slots:
         kept.stoneType = StoneType::Stone;
         kept.spread = SpreadType::Single;
         kept.stones = {{4, 13, Merkstave}};
-        routing.wizard.ShowKeptReading(kept);
+        const std::vector<Note> notes{{kept.castAt, u"It rained."}};
+        routing.wizard.ShowKeptReading({kept, notes});
         QVERIFY(routing.state.CurrentReading == kept);
+        QVERIFY(routing.state.CurrentNotes == notes);
         QVERIFY(routing.state.CurrentReadingKept);
         QVERIFY(routing.state.UserName == u"Al");
         QVERIFY(routing.state.StoneType == StoneType::Ice);

@@ -26,7 +26,7 @@ JournalRow Row(const char* path, std::u16string name, std::chrono::sys_days day,
                                  .castBy = CastBy::Program},
                      .notes = {}};
     const SearchableReading searchable = MakeSearchable(kept);
-    return {QString::fromLatin1(path), std::move(kept), searchable};
+    return {{QString::fromLatin1(path), std::move(kept), {}}, searchable};
 }
 
 // The journal's shown names, top to bottom, as "Cy,Ada".

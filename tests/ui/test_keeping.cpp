@@ -5,12 +5,16 @@
 #include "document/readingfileio.h"
 #include "entrypage.h"
 #include "testprogram.h"
+#include "ui/frmjournal.h"
 #include "ui/frmresult.h"
+#include "ui/journalnotespanel.h"
+#include "ui/journaltable.h"
 #include "ui/readingsheet.h"
 
 #include <QAction>
 #include <QBuffer>
 #include <QClipboard>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -24,6 +28,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -127,6 +132,60 @@ private slots:
     void init() {
         m_folder = std::make_unique<QTemporaryDir>();
         QVERIFY(m_folder->isValid());
+    }
+
+    // Kept in the journal with Ctrl+K, twice (one file), found on the journal page, given a note
+    // there, opened from it, and saved again: the note goes along, and nothing else is written.
+    void aReadingKeptInTheJournalIsFoundAgainWithItsNotes() {
+        TestProgram program;
+        program.Start();
+        const QString journal = m_folder->filePath(QStringLiteral("journal"));
+        program.Frame().OpenJournal(journal);
+        program.Frame().Action(QStringLiteral("mnuRestart"))->trigger();
+        TestProgram::Settle();
+        frmResult* cast = MakeReading(program);
+        QVERIFY(cast && cast->IsReadingComplete());
+        const Reading reading = cast->ShownReading();
+
+        const auto keep = [&program](const char* caption) {
+            QTest::keyClick(&program.Frame(), Qt::Key_K, Qt::ControlModifier);
+            QTRY_VERIFY(program.Frame().windowTitle().contains(QLatin1String(caption)));
+        };
+        keep("kept in the journal");
+        const QStringList files = QDir(journal).entryList({QStringLiteral("*.stavemere")});
+        QCOMPARE(files.size(), 1);
+        keep("in the journal already");
+        QCOMPARE(QDir(journal).entryList({QStringLiteral("*.stavemere")}), files);
+        QVERIFY2(program.told.isEmpty(), qPrintable(program.told.join(u'\n')));
+
+        QTest::keyClick(&program.Frame(), Qt::Key_J, Qt::ControlModifier);
+        TestProgram::Settle();
+        auto* page = program.Loaded<frmJournal>(FormId::Journal);
+        QVERIFY(page);
+        QTRY_COMPARE(page->table().HeldCount(), 1);
+        QVERIFY(page->table().ShownRow(0).entry.kept.reading == reading);
+        page->readingsList()->setCurrentIndex(page->table().index(0, 0));
+        auto* notes = page->findChild<JournalNotesPanel*>();
+        notes->newNoteBox()->setPlainText(QStringLiteral("The ship came home in May."));
+        QVERIFY(notes->AddNote());
+
+        QTest::keyClick(page->readingsList(), Qt::Key_Return);
+        TestProgram::Settle();
+        auto* opened = program.Loaded<frmResult>(FormId::Result);
+        QVERIFY(opened && opened->IsReadingComplete());
+        QVERIFY(opened->ShownReading() == reading);
+        const QString copy = Save(program, QStringLiteral("copy.stavemere"), KeptFileKind::Reading);
+        const KeptReadingOrReason read = LoadReadingFile(copy);
+        QVERIFY(std::holds_alternative<KeptReading>(read));
+        QCOMPARE(std::get<KeptReading>(read).notes.size(), std::size_t{1});
+        QVERIFY(std::get<KeptReading>(read).notes.front().text == u"The ship came home in May.");
+
+        // Back to the journal as it was left: the same row current, the page not read anew.
+        QTest::keyClick(&program.Frame(), Qt::Key_J, Qt::ControlModifier);
+        TestProgram::Settle();
+        QCOMPARE(program.Loaded<frmJournal>(FormId::Journal), page);
+        QCOMPARE(page->readingsList()->currentIndex().row(), 0);
+        QVERIFY(!program.Windows().IsLoaded(FormId::Result));
     }
 
     // Saved with Ctrl+S, opened again with Ctrl+O after Start Again: the same page, stone for
