@@ -14,6 +14,8 @@ QString ReadingTitle(const Reading& reading);
 QString SuggestedReadingFileName(const Reading& reading);
 // The frame's title while it shows a reading opened from a file.
 QString KeptReadingCaption(const Reading& reading);
+// The frame's title while it shows a reading the person cast by hand, fresh or kept.
+QString HandCastCaption();
 
 // What the person is told when keeping or opening fails; `reason` is in plain words.
 QString CouldNotSave(const QString& fileName, const QString& reason);
