@@ -59,7 +59,7 @@ constexpr LayControls Controls{
     .Frame1 = {"Frame1", Frame, {5460, 90, 5625, 1890}, CaptionFont, "Lay Your Own Stones"},
     .Label2 = {"Label2", Label, {150, 300, 5325, 900}, ControlFont},
     .lblQuestion = {"lblQuestion", Label, {150, 1230, 5325, 555}, FontSpec{8.25, true}},
-    .Frame2 = {"Frame2", Frame, {5460, 2160, 5625, 3780}, CaptionFont, "The Stone In A Place"},
+    .Frame2 = {"Frame2", Frame, {5460, 2160, 5625, 3195}, CaptionFont, "The Stone In A Place"},
     .lblPlace = {"lblPlace", Label, {150, 405, 1140, 255}, ControlFont, "&Place:"},
     .cboPlace = {"cboPlace", List, {1335, 360, 4140, 330}, ControlFont},
     .lblRune = {"lblRune", Label, {150, 945, 1140, 255}, ControlFont, "&Rune:"},
@@ -72,15 +72,18 @@ constexpr LayControls Controls{
     }},
     .cmdLay = {"cmdLay", Button, {1335, 2070, 1905, 405}, ButtonFont, "&Lay Stone"},
     .cmdTakeBack = {"cmdTakeBack", Button, {3570, 2070, 1905, 405}, ButtonFont, "&Take Back"},
-    .lblLaid = {"lblLaid", Label, {150, 2790, 5325, 735}, ControlFont},
+    .lblLaid = {"lblLaid", Label, {150, 2700, 5325, 330}, ControlFont},
     .Command1 = {"Command1", Button, {6570, 6420, 1305, 405}, ButtonFont, "Start Again"},
     .Command3 = {"Command3", Button, {8175, 6420, 1305, 405}, ButtonFont, "Exit"},
     .cmdNext = {"cmdNext", Button, {9780, 6420, 1305, 405}, ButtonFont, "&Next"},
 };
 
 // A place's number, in the top left corner of its card.
-constexpr TwipsRect NumberPlace{60, 45, 330, 270};
-constexpr int MarkWidth = 3; // pixels of the frame around the selected place
+constexpr TwipsRect NumberPlace{165, 165, 330, 270};
+constexpr int MarkWidth = 3;  // pixels of the frame around the selected place
+constexpr int MarkInset = 2;  // between the card's edge and the selected place's frame
+constexpr int EmptyInset = 8; // between the card's edge and an empty place's outline
+constexpr ColourValue Silver = 0x00C0C0C0;
 
 constexpr std::array FacingNames{u"upright", u"merkstave", u"reversed"};
 
@@ -89,22 +92,26 @@ const QString Instruction = QStringLiteral(
     "lies there and how it lies, then press Lay Stone. Places can be laid in any order, and a "
     "stone can be changed or taken back until you press Next.");
 
-// The frame drawn around the selected place; it lets clicks through to the place below.
-class PlaceMark final : public QWidget {
+// A frame drawn over a place: round the selected one, or marking an empty one, which would
+// otherwise show only its white card on the white page. Clicks go through to the place.
+class PlaceOutline final : public QWidget {
 public:
-    explicit PlaceMark(QWidget* parent) : QWidget(parent) {
+    PlaceOutline(QWidget* parent, const QString& name, QPen pen)
+        : QWidget(parent), m_pen(std::move(pen)) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
-        setObjectName(QStringLiteral("selectedPlaceMark"));
+        setObjectName(name);
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.setPen(QPen(ColourFromValue(colours::Navy), MarkWidth, Qt::SolidLine, Qt::SquareCap,
-                            Qt::MiterJoin));
-        painter.drawRect(QRectF(rect()).adjusted(MarkWidth / 2.0, MarkWidth / 2.0, -MarkWidth / 2.0,
-                                                 -MarkWidth / 2.0));
+        painter.setPen(m_pen);
+        const qreal half = m_pen.widthF() / 2;
+        painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
     }
+
+private:
+    QPen m_pen;
 };
 
 QLabel* MakeLabel(QWidget* parent, const ControlDesign& design) {
@@ -213,12 +220,21 @@ void frmLay::BuildPlaces(QWidget* container) {
         number->setGeometry(Px(NumberPlace));
         number->setFont(DesignFont(NumberFont));
         number->setAlignment(Qt::AlignCenter);
+        number->setContentsMargins(2, 0, 2, 0);
         number->setAutoFillBackground(true);
         SetBackgroundColour(number, Qt::white);
         SetTextColour(number, ColourFromValue(colours::Navy));
         m_numbers[std::size_t(slot)] = number;
+        auto* outline = new PlaceOutline(container, QStringLiteral("emptyPlace%1").arg(slot),
+                                         QPen(ColourFromValue(Silver), 1, Qt::DashLine));
+        outline->setGeometry(
+            picture->geometry().adjusted(EmptyInset, EmptyInset, -EmptyInset, -EmptyInset));
+        outline->hide();
+        m_emptyOutlines[std::size_t(slot)] = outline;
     }
-    m_mark = new PlaceMark(container);
+    m_mark = new PlaceOutline(container, QStringLiteral("selectedPlaceMark"),
+                              QPen(ColourFromValue(colours::Navy), MarkWidth, Qt::SolidLine,
+                                   Qt::SquareCap, Qt::MiterJoin));
 }
 
 void frmLay::Form_Load() {
@@ -272,6 +288,8 @@ void frmLay::ShowPlace(int place) {
                           *stone);
     else
         m_grid->ClearSlot(slot);
+    m_emptyOutlines[std::size_t(slot)]->setVisible(!m_laid[std::size_t(slot)]);
+    m_numbers[std::size_t(slot)]->adjustSize();
     m_numbers[std::size_t(slot)]->raise();
     const QString text = PlaceText(place);
     m_grid->picture(slot)->setAccessibleName(text);
@@ -289,9 +307,11 @@ void frmLay::cboPlace_Click(int place) {
     if (place < 0)
         return;
     const GridSlot slot = m_places[std::size_t(place)];
-    const QRect card = m_grid->picture(slot)->geometry();
-    m_mark->setGeometry(card);
-    m_mark->raise();
+    // Inside the place's card, beneath the captions, which the frame must not cross out.
+    QLabel* card = m_grid->picture(slot);
+    m_mark->setParent(card);
+    m_mark->setGeometry(card->rect().adjusted(MarkInset, MarkInset, -MarkInset, -MarkInset));
+    m_mark->lower();
     m_mark->show();
     OfferRunes();
     const std::optional<Stone>& stone = m_laid[std::size_t(slot)];

@@ -77,6 +77,7 @@ private:
     std::array<std::optional<Stone>, GridSlotCount> m_laid{};
     std::unique_ptr<SlotGrid> m_grid;
     std::array<QLabel*, GridSlotCount> m_numbers{};
+    std::array<QWidget*, GridSlotCount> m_emptyOutlines{};
     QWidget* m_mark = nullptr; // around the selected place
     TypeAheadList* m_cboPlace = nullptr;
     TypeAheadList* m_cboRune = nullptr;
