@@ -47,6 +47,8 @@ int main(int argc, char* argv[]) {
     stavemere::Program program(stavemere::ProgramSeams::Real());
     stavemere::RegisterPages(program);
     program.Start();
+    if (commandLine.castByHand)
+        program.Frame().Context().wizard.StartHandCast();
     if (commandLine.openReferencePage)
         program.Frame().Context().wizard.ViewAll();
     if (commandLine.openJournal) {

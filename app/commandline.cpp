@@ -58,6 +58,10 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     const QCommandLineOption runes(
         QStringLiteral("runes"),
         QStringLiteral("Starts with the reference page of all runes open, beside the first page."));
+    const QCommandLineOption byHand(
+        QStringLiteral("by-hand"),
+        QStringLiteral("Starts a reading cast by hand: you cast your own stones and lay each one "
+                       "into its place, for the same reading as one the program casts."));
     const QCommandLineOption journal(
         QStringLiteral("journal"),
         QStringLiteral("Starts with the journal page open: on DIR if one is named in place of "
@@ -70,6 +74,7 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(runes);
+    parser.addOption(byHand);
     parser.addOption(journal);
     for (const ToolkitOption& option : ToolkitOptions) {
         parser.addOption(QCommandLineOption(
@@ -98,6 +103,7 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
         result.exitCode = 0;
     }
     result.openReferencePage = !result.exitCode && parser.isSet(runes);
+    result.castByHand = !result.exitCode && parser.isSet(byHand);
     result.openJournal = !result.exitCode && parser.isSet(journal);
     if (!result.exitCode && !files.isEmpty())
         (result.openJournal ? result.journalFolder : result.readingFile) = files.front();

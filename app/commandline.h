@@ -15,7 +15,8 @@ struct CommandLine {
     QString output; // for standard output
     QString errors; // for standard error
     bool openReferencePage = false;
-    QString readingFile; // a kept reading to open, empty when none was named
+    bool castByHand = false; // starts a reading whose stones the person casts and lays
+    QString readingFile;     // a kept reading to open, empty when none was named
     bool openJournal = false;
     QString journalFolder; // the journal's folder, empty for the person's default one
     QString platform;      // the toolkit's -platform option, empty when not given

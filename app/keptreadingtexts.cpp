@@ -55,8 +55,13 @@ QString SuggestedReadingFileName(const Reading& reading) {
 }
 
 QString KeptReadingCaption(const Reading& reading) {
-    return QStringLiteral("%1 - kept reading, cast %2")
-        .arg(ProgramCaption(), CastTimeText(reading));
+    const QString kept =
+        QStringLiteral("%1 - kept reading, cast %2").arg(ProgramCaption(), CastTimeText(reading));
+    return reading.castBy == CastBy::Hand ? kept + QStringLiteral(" by hand") : kept;
+}
+
+QString HandCastCaption() {
+    return ProgramCaption() + QStringLiteral(" - cast by hand");
 }
 
 QString InJournalCaption(const Reading& reading, bool keptBefore) {

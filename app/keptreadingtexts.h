@@ -19,6 +19,8 @@ QString SuggestedReadingFileName(const Reading& reading);
 QString KeptReadingCaption(const Reading& reading);
 // The frame's title once a reading is in the journal: just kept there, or found there already.
 QString InJournalCaption(const Reading& reading, bool keptBefore);
+// The frame's title while it shows a reading the person cast by hand, fresh or kept.
+QString HandCastCaption();
 
 // What the person is told when keeping or opening fails; `reason` is in plain words.
 QString CouldNotSave(const QString& fileName, const QString& reason);

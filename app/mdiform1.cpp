@@ -83,6 +83,8 @@ void MDIForm1::BuildMenus() {
                     &MDIForm1::mnuRestart_Click},
                    {"mnuJournal", "&Journal", QKeySequence(Qt::CTRL | Qt::Key_J), true,
                     &MDIForm1::mnuJournal_Click},
+                   {"mnuHandCast", "Cast by &Hand", QKeySequence(Qt::CTRL | Qt::Key_H), true,
+                    &MDIForm1::mnuHandCast_Click},
                    {"sep1", "-", {}, true, nullptr},
                    {"mnuViewAll", "View All Info", QKeySequence(Qt::Key_F3), false,
                     &MDIForm1::mnuViewAll_Click},
@@ -193,6 +195,10 @@ void MDIForm1::MDIForm_Load() {
 
 void MDIForm1::mnuRestart_Click() {
     m_wizard.Restart();
+}
+
+void MDIForm1::mnuHandCast_Click() {
+    m_wizard.StartHandCast();
 }
 
 void MDIForm1::mnuJournal_Click() {

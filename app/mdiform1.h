@@ -71,6 +71,7 @@ protected:
 private:
     void mnuRestart_Click();
     void mnuJournal_Click();
+    void mnuHandCast_Click();
     void mnuViewAll_Click();
     void mnuExit_Click();
     void mnuOnlineHelp_Click();

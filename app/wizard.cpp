@@ -4,6 +4,7 @@
 #include "app/registry.h"
 #include "app/wizardstate.h"
 #include "reading/casting.h"
+#include "reading/handcast.h"
 #include "reading/randomsource.h"
 
 #include <QString>
@@ -13,39 +14,59 @@ namespace stavemere {
 
 namespace {
 // Restart unloads these, in this order; View All the same but the entry page.
-constexpr FormId SelectionAndResult[] = {FormId::Result, FormId::Runes, FormId::Spread,
+constexpr FormId SelectionAndResult[] = {FormId::Result, FormId::Lay, FormId::Runes, FormId::Spread,
                                          FormId::All};
-} // namespace
 
-Reading CastReading(const WizardState& state, RandomSource& random) {
+// The person's words and choices, made now, with no stones yet.
+Reading ReadingWithoutStones(const WizardState& state) {
     Reading reading;
     reading.userName = state.UserName;
     reading.userBirthDate = state.UserBirthDate;
     reading.userQuestion = state.UserQuestion;
     reading.stoneType = state.StoneType.value();
     reading.spread = state.SpreadType.value();
-    reading.stones = CastSpread(random, reading.spread);
     reading.castAt =
         std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now());
     reading.programVersion = ProgramVersion().toStdString();
+    return reading;
+}
+} // namespace
+
+Reading CastReading(const WizardState& state, RandomSource& random) {
+    Reading reading = ReadingWithoutStones(state);
+    reading.stones = CastSpread(random, reading.spread);
+    return reading;
+}
+
+std::optional<Reading> MakeHandReading(const WizardState& state, std::span<const Stone> laid) {
+    if (!state.StoneType || !state.SpreadType)
+        return std::nullopt;
+    std::optional<std::vector<Stone>> stones = HandLaidStones(*state.SpreadType, laid);
+    if (!stones)
+        return std::nullopt;
+    Reading reading = ReadingWithoutStones(state);
+    reading.stones = std::move(*stones);
+    reading.castBy = CastBy::Hand;
     return reading;
 }
 
 Wizard::Wizard(WizardState& state, Registry& windows, RandomSource& random)
     : m_state(state), m_windows(windows), m_random(random) {}
 
-std::optional<FormId> Wizard::StepAfter(FormId step, const WizardState& state) {
+std::optional<FormId> Wizard::StepAfter(FormId step, const WizardState& state, CastBy castBy) {
     const bool stoneChosen = state.StoneType.has_value();
     const bool spreadChosen = state.SpreadType.has_value();
+    const FormId stones = castBy == CastBy::Hand ? FormId::Lay : FormId::Result;
     switch (step) {
     case FormId::Entry:
         if (!stoneChosen)
             return FormId::Runes;
-        return spreadChosen ? FormId::Result : FormId::Spread;
+        return spreadChosen ? stones : FormId::Spread;
     case FormId::Runes:
-        return spreadChosen ? FormId::Result : FormId::Spread;
+        return spreadChosen ? stones : FormId::Spread;
     case FormId::Spread:
-        return FormId::Result;
+        return stones;
+    case FormId::Lay: // the laid stones go on by FinishHandCast
     case FormId::Result:
     case FormId::All:
     case FormId::Journal:
@@ -55,7 +76,7 @@ std::optional<FormId> Wizard::StepAfter(FormId step, const WizardState& state) {
 }
 
 void Wizard::Next(FormId step) {
-    const std::optional<FormId> next = StepAfter(step, m_state);
+    const std::optional<FormId> next = StepAfter(step, m_state, m_castBy);
     if (!next)
         return;
     if (*next == FormId::Result) {
@@ -76,7 +97,28 @@ void Wizard::Restart() {
     m_windows.Unload(FormId::Journal);
     m_windows.Unload(FormId::Entry);
     m_random.Reseed();
+    m_castBy = CastBy::Program;
     m_windows.Show(FormId::Entry);
+}
+
+void Wizard::StartHandCast() {
+    Restart();
+    m_castBy = CastBy::Hand;
+}
+
+bool Wizard::FinishHandCast(std::span<const Stone> laid) {
+    if (m_castBy != CastBy::Hand)
+        return false;
+    std::optional<Reading> reading = MakeHandReading(m_state, laid);
+    if (!reading)
+        return false;
+    m_state.CurrentReadingKept = false;
+    m_state.CurrentNotes.clear();
+    // Unloaded first: the laying page gives the banner and the title back as it goes, and the
+    // result page takes them again.
+    m_windows.Unload(FormId::Lay);
+    ShowResult(*reading);
+    return true;
 }
 
 void Wizard::ViewAll() {

@@ -15,6 +15,7 @@
 #include "ui/pagetexts.h"
 #include "ui/readingkeeper.h"
 #include "ui/richtextbox.h"
+#include "ui/slotgrid.h"
 #include "widgets/colours.h"
 #include "widgets/controls.h"
 #include "widgets/controltable.h"
@@ -34,19 +35,9 @@ namespace {
 using enum ControlKind;
 
 constexpr FontSpec ButtonFont{9};
-constexpr FontSpec SlotLabelFont{8.25, true};
-
-// One slot of the spread's three-by-three grid: the stone's picture, placed in the grid's
-// container, and over it the stone's name and its facing.
-struct SlotControls {
-    ControlDesign picResult;
-    ControlDesign lblStoneName;
-    ControlDesign lblFacing;
-};
 
 struct ResultControls {
     ControlDesign Picture1;
-    std::array<SlotControls, GridSlotCount> grid; // row by row; slot 5 sits off its grid point
     ControlDesign RichTextBox1;
     ControlDesign Label1;
     ControlDesign Check1;
@@ -55,60 +46,13 @@ struct ResultControls {
 };
 
 constexpr ResultControls Controls{
-    .Picture1 = {"Picture1", Box, {240, 30, 5085, 6825}},
-    .grid = {{
-        {{"picResult0", Picture, {0, 0, 1695, 2265}},
-         {"lblStoneName0", Label, {435, 2040, 825, 195}, SlotLabelFont},
-         {"lblFacing0", Label, {435, 1800, 1140, 195}, SlotLabelFont}},
-        {{"picResult1", Picture, {1695, 0, 1695, 2265}},
-         {"lblStoneName1", Label, {465, 2040, 825, 195}, SlotLabelFont},
-         {"lblFacing1", Label, {465, 1800, 1140, 195}, SlotLabelFont}},
-        {{"picResult2", Picture, {3390, 0, 1695, 2265}},
-         {"lblStoneName2", Label, {435, 2040, 825, 195}, SlotLabelFont},
-         {"lblFacing2", Label, {435, 1800, 1140, 195}, SlotLabelFont}},
-        {{"picResult3", Picture, {0, 2250, 1695, 2265}},
-         {"lblStoneName3", Label, {465, 2070, 825, 195}, SlotLabelFont},
-         {"lblFacing3", Label, {465, 1830, 1140, 195}, SlotLabelFont}},
-        {{"picResult4", Picture, {1695, 2250, 1695, 2265}},
-         {"lblStoneName4", Label, {435, 2070, 825, 195}, SlotLabelFont},
-         {"lblFacing4", Label, {435, 1830, 1140, 195}, SlotLabelFont}},
-        {{"picResult5", Picture, {3360, 2310, 1695, 2265}},
-         {"lblStoneName5", Label, {435, 1950, 825, 195}, SlotLabelFont},
-         {"lblFacing5", Label, {435, 1710, 1140, 195}, SlotLabelFont}},
-        {{"picResult6", Picture, {0, 4500, 1695, 2265}},
-         {"lblStoneName6", Label, {465, 2070, 825, 195}, SlotLabelFont},
-         {"lblFacing6", Label, {465, 1830, 1140, 195}, SlotLabelFont}},
-        {{"picResult7", Picture, {1695, 4500, 1695, 2265}},
-         {"lblStoneName7", Label, {465, 2070, 825, 195}, SlotLabelFont},
-         {"lblFacing7", Label, {465, 1830, 1140, 195}, SlotLabelFont}},
-        {{"picResult8", Picture, {3390, 4500, 1695, 2265}},
-         {"lblStoneName8", Label, {465, 2070, 825, 195}, SlotLabelFont},
-         {"lblFacing8", Label, {465, 1830, 1140, 195}, SlotLabelFont}},
-    }},
+    .Picture1 = {"Picture1", Box, SlotGridPlace},
     .RichTextBox1 = {"RichTextBox1", TextBox, {5460, 960, 5625, 5355}, FontSpec{12}},
     .Label1 = {"Label1", Link, {5700, 90, 4920, 765}, FontSpec{9.75, true, true}},
     .Check1 = {"Check1", Button, {6570, 6420, 1305, 405}, FontSpec{9, true}},
     .Command3 = {"Command3", Button, {8175, 6420, 1305, 405}, ButtonFont, "Exit"},
     .Command1 = {"Command1", Button, {9780, 6420, 1305, 405}, ButtonFont, "Start Again"},
 };
-
-// The labels lie over the stone picture at their design size; their black shows only behind a
-// caption, so a slot not yet cast shows its blank card alone.
-QLabel* MakeSlotLabel(QWidget* box, const ControlDesign& design, const QColor& text, bool visible) {
-    auto* label = Place(new QLabel(box), design);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    palette.setColor(QPalette::WindowText, text);
-    label->setPalette(palette);
-    label->setVisible(visible);
-    return label;
-}
-
-void SetCaption(QLabel& label, const QString& caption) {
-    label.setText(caption);
-    label.setAutoFillBackground(true);
-    label.adjustSize();
-}
 
 QImage NoPicture(PictureRef) {
     return {};
@@ -134,9 +78,19 @@ frmResult::frmResult(FormContext& context) : Form(context) {
 
 frmResult::~frmResult() = default;
 
+QLabel* frmResult::slotPicture(GridSlot slot) const {
+    return m_grid->picture(slot);
+}
+QLabel* frmResult::slotName(GridSlot slot) const {
+    return m_grid->name(slot);
+}
+QLabel* frmResult::slotFacing(GridSlot slot) const {
+    return m_grid->facing(slot);
+}
+
 void frmResult::BuildControls() {
     m_picture1 = Place(new QWidget(this), Controls.Picture1);
-    BuildSlots(m_picture1);
+    m_grid = std::make_unique<SlotGrid>(m_picture1);
 
     m_richTextBox1 = Place(new QTextEdit(this), Controls.RichTextBox1);
     m_richTextBox1->setAccessibleName(QStringLiteral("Reading"));
@@ -166,27 +120,14 @@ void frmResult::BuildControls() {
             &frmResult::Command1_Click);
 }
 
-void frmResult::BuildSlots(QWidget* container) {
-    const QPixmap blankCard = art::LoadPicture(art::BlankCardFile());
-    const QColor lightOrange(255, 192, 128);
-    for (std::size_t i = 0; i < m_slots.size(); ++i) {
-        const SlotControls& design = Controls.grid[i];
-        Slot& slot = m_slots[i];
-        slot.picture = Place(new QLabel(container), design.picResult);
-        slot.picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        slot.picture->setPixmap(blankCard);
-        slot.picture->hide();
-        slot.name = MakeSlotLabel(slot.picture, design.lblStoneName, Qt::white, false);
-        slot.facing = MakeSlotLabel(slot.picture, design.lblFacing, lightOrange, true);
-    }
-}
-
 void frmResult::Form_Load() {
     const WizardState& state = Context().state;
     m_reading = state.CurrentReading;
     m_notes = state.CurrentNotes;
     if (state.CurrentReadingKept)
         Context().frame.ShowCaption(KeptReadingCaption(m_reading));
+    else if (m_reading.castBy == CastBy::Hand)
+        Context().frame.ShowCaption(HandCastCaption());
     Context().frame.SetBannerVisible(false);
     m_box->Clear();
     FitToFrame();
@@ -196,17 +137,7 @@ void frmResult::FitToFrame() {
     FrameView& frame = Context().frame;
     PlaceInClientArea(QRect(QPoint(0, 0), frame.ClientAreaSize()));
     frame.ShowTrailTo(FormId::Result);
-    ShowSpreadSlots();
-}
-
-void frmResult::ShowSpreadSlots() {
-    const SpreadType spread = m_reading.spread;
-    for (GridSlot slot = 0; slot < GridSlotCount; ++slot) {
-        QLabel* box = slotPicture(slot);
-        box->setVisible(SlotInSpread(spread, slot));
-        if (spread == SpreadType::Fork) // laid higher than the grid
-            box->move(box->x(), box->y() - Px(ForkShiftTwips));
-    }
+    m_grid->ShowSpread(m_reading.spread);
 }
 
 void frmResult::Form_Activate() {
@@ -243,34 +174,8 @@ void frmResult::FinishReading() {
 }
 
 void frmResult::ShowStoneInSlot(const Stone& stone) {
-    const auto [slot, rune, facing] = stone;
-    QLabel* name = slotName(slot);
-    QLabel* facingLabel = slotFacing(slot);
-    SetCaption(*name, ToQString(CompiledLore().RuneNames[rune]));
-    name->show();
-
-    QPixmap picture = Context().frame.imlStones().StonePicture(m_reading.stoneType, rune);
-    switch (facing) {
-    case Upright:
-        facingLabel->hide();
-        break;
-    case Merkstave:
-        SetCaption(*facingLabel, QStringLiteral("Merkstave"));
-        break;
-    case Reversed: {
-        SetCaption(*facingLabel, QStringLiteral("Reversed"));
-        // Mirrored about the horizontal axis, not turned: left and right stay in place.
-        QImage flipped = picture.toImage().mirrored(false, true);
-        flipped.setDevicePixelRatio(picture.devicePixelRatio());
-        picture = QPixmap::fromImage(flipped);
-        break;
-    }
-    }
-    slotPicture(slot)->setPixmap(picture);
-    facingLabel->adjustSize();
-    facingLabel->move(name->x() + name->width() / 2 - facingLabel->width() / 2, facingLabel->y());
-    slotPicture(slot)->setAccessibleName(
-        facing == Upright ? name->text() : name->text() + QLatin1Char(' ') + facingLabel->text());
+    m_grid->ShowStone(Context().frame.imlStones().StonePicture(m_reading.stoneType, stone.rune),
+                      stone);
 }
 
 void frmResult::Form_Unload() {
@@ -281,11 +186,7 @@ void frmResult::Form_Unload() {
 }
 
 QImage frmResult::StonesPicture() const {
-    QRect spread;
-    for (const Slot& slot : m_slots) {
-        if (!slot.picture->isHidden())
-            spread |= slot.picture->geometry();
-    }
+    const QRect spread = m_grid->SpreadArea();
     constexpr qreal PrintScale = 2;
     QImage picture((QSizeF(spread.size()) * PrintScale).toSize(), QImage::Format_RGB32);
     picture.setDevicePixelRatio(PrintScale);

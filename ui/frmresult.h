@@ -5,7 +5,6 @@
 #include "ui/readingpage.h"
 
 #include <QTimer>
-#include <array>
 #include <cstddef>
 #include <memory>
 
@@ -18,6 +17,7 @@ namespace stavemere {
 class LinkLabel;
 class ReadingKeeper;
 class RichTextBox;
+class SlotGrid;
 
 // The last step: the stones of the wizard's current reading laid out in the spread's slots, the
 // written reading beside. On its first activation the page writes the header, then reveals the
@@ -45,9 +45,9 @@ public:
     bool IsRevealing() const { return m_reveal.isActive(); }
 
     // A slot's stone picture, the name over it and the facing above the name.
-    QLabel* slotPicture(GridSlot slot) const { return m_slots[std::size_t(slot)].picture; }
-    QLabel* slotName(GridSlot slot) const { return m_slots[std::size_t(slot)].name; }
-    QLabel* slotFacing(GridSlot slot) const { return m_slots[std::size_t(slot)].facing; }
+    QLabel* slotPicture(GridSlot slot) const;
+    QLabel* slotName(GridSlot slot) const;
+    QLabel* slotFacing(GridSlot slot) const;
     QTextEdit* readingBox() const { return m_richTextBox1; }
 
 signals:
@@ -55,26 +55,18 @@ signals:
     void readingComplete();
 
 private:
-    struct Slot {
-        QLabel* picture = nullptr;
-        QLabel* name = nullptr;
-        QLabel* facing = nullptr;
-    };
-
     void Command1_Click();
     void Command3_Click();
     void Label1_Click();
 
-    void ShowSpreadSlots();
     void ShowStoneInSlot(const Stone& stone);
 
     void BuildControls();
-    void BuildSlots(QWidget* container);
     void FitToFrame();
     void RevealNextStone();
     void FinishReading();
 
-    std::array<Slot, GridSlotCount> m_slots;
+    std::unique_ptr<SlotGrid> m_grid;
     QWidget* m_picture1 = nullptr;
     QTextEdit* m_richTextBox1 = nullptr;
     ReadingKeeper* m_keeper = nullptr;

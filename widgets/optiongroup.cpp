@@ -25,11 +25,15 @@ OptionGroup::OptionGroup(std::vector<QRadioButton*> buttons, QObject* parent)
     KeepTabOnSelected();
 }
 
-// Left and Up go back along the row, Right and Down on.
+// Left and Up go back along the row, Right and Down on, past an option that cannot be chosen.
 QWidget* OptionGroup::Beside(const QWidget* from, Qt::Key arrow) const {
-    const auto at = std::ranges::find(m_buttons, from) - m_buttons.begin();
-    const auto next = at + (arrow == Qt::Key_Left || arrow == Qt::Key_Up ? -1 : 1);
-    return next >= 0 && next < std::ssize(m_buttons) ? m_buttons[std::size_t(next)] : nullptr;
+    const auto step = arrow == Qt::Key_Left || arrow == Qt::Key_Up ? -1 : 1;
+    for (auto next = std::ranges::find(m_buttons, from) - m_buttons.begin() + step;
+         next >= 0 && next < std::ssize(m_buttons); next += step) {
+        if (m_buttons[std::size_t(next)]->isEnabled())
+            return m_buttons[std::size_t(next)];
+    }
+    return nullptr;
 }
 
 // Only the selected option is a Tab stop; a click still focuses any of them.

@@ -12,7 +12,8 @@ namespace stavemere {
 // the selected option and leaves the group with the next Tab, and the arrow keys select the
 // option before or after. (Left to the toolkit, Tab stopped at every option and an arrow
 // moved the focus without selecting, so the focus could rest on "Gold" while "Select Later"
-// stayed chosen.) The buttons belong to one exclusive group.
+// stayed chosen.) The arrows pass over an option that is disabled. The buttons belong to one
+// exclusive group.
 class OptionGroup : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(OptionGroup)

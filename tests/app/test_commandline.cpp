@@ -118,12 +118,29 @@ private slots:
         QCOMPARE(line.readingFile, readingFile);
     }
 
+    void startsACastByHand_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("byHand");
+        QTest::newRow("nothing") << QStringList{} << false;
+        QTest::newRow("--by-hand") << QStringList{QStringLiteral("--by-hand")} << true;
+        QTest::newRow("-by-hand") << QStringList{QStringLiteral("-by-hand")} << true;
+        QTest::newRow("beside the reference page")
+            << QStringList{QStringLiteral("--runes"), QStringLiteral("--by-hand")} << true;
+        QTest::newRow("help wins")
+            << QStringList{QStringLiteral("--by-hand"), QStringLiteral("-h")} << false;
+    }
+    void startsACastByHand() {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, byHand);
+        QCOMPARE(ReadCommandLine(QStringList{Program} + arguments).castByHand, byHand);
+    }
+
     void helpNamesEveryOptionAndTheToolkitsSettings() {
         const QString help = ReadCommandLine({Program, QStringLiteral("--help")}).output;
-        for (const char* part :
-             {"--help", "--version", "--runes", "reference page of all runes", "--journal",
-              "--platform <name>", "--display <display>", "--style <name>", "--reverse",
-              "QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "WAYLAND_DISPLAY"})
+        for (const char* part : {"--help", "--version", "--runes", "reference page of all runes",
+                                 "--by-hand", "cast by hand", "--journal", "--platform <name>",
+                                 "--display <display>", "--style <name>", "--reverse",
+                                 "QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "WAYLAND_DISPLAY"})
             QVERIFY2(help.contains(QLatin1String(part)), part);
     }
 

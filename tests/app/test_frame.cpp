@@ -206,7 +206,8 @@ private slots:
         const auto* file = program.Frame().findChild<QMenu*>(QStringLiteral("mnuFile"));
         QCOMPARE(VisibleCaptions(file),
                  QStringList({QStringLiteral("Re&start"), QStringLiteral("&Journal"),
-                              QStringLiteral("-"), QStringLiteral("E&xit")}));
+                              QStringLiteral("Cast by &Hand"), QStringLiteral("-"),
+                              QStringLiteral("E&xit")}));
         const auto* help = program.Frame().findChild<QMenu*>(QStringLiteral("mnuHelp"));
         QCOMPARE(VisibleCaptions(help),
                  QStringList({QStringLiteral("Online Help"), QStringLiteral("Visit Us Online"),
@@ -214,6 +215,8 @@ private slots:
                               QStringLiteral("-"), QStringLiteral("About Software")}));
         QCOMPARE(program.Frame().Action(QStringLiteral("mnuRestart"))->shortcut(),
                  QKeySequence(Qt::Key_F2));
+        QCOMPARE(program.Frame().Action(QStringLiteral("mnuHandCast"))->shortcut(),
+                 QKeySequence(Qt::CTRL | Qt::Key_H));
     }
 
     void hiddenViewAllIgnoresF3AndF2Restarts() {

@@ -69,6 +69,65 @@ private slots:
         QCOMPARE(after ? int(*after) : -1, next);
     }
 
+    // A cast by hand is laid where the program's would be cast; the laid stones go on by
+    // FinishHandCast, not by Next.
+    void stepAfterForACastByHand_data() {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("stone");
+        QTest::addColumn<int>("spread");
+        QTest::addColumn<int>("next"); // -1: none
+        const int entry = int(FormId::Entry), runes = int(FormId::Runes);
+        const int spread = int(FormId::Spread), lay = int(FormId::Lay);
+        QTest::newRow("entry, both chosen") << entry << 2 << 0 << lay;
+        QTest::newRow("entry, stone later") << entry << 5 << 0 << runes;
+        QTest::newRow("stone page, spread chosen") << runes << 1 << 4 << lay;
+        QTest::newRow("stone page, spread later") << runes << 1 << 5 << spread;
+        QTest::newRow("spread page") << spread << 3 << 2 << lay;
+        QTest::newRow("laying page") << lay << 3 << 2 << -1;
+    }
+    void stepAfterForACastByHand() {
+        QFETCH(int, step);
+        QFETCH(int, stone);
+        QFETCH(int, spread);
+        QFETCH(int, next);
+        WizardState state;
+        state.StoneType = StoneTypeAt(stone);
+        state.SpreadType = SpreadTypeAt(spread);
+        const std::optional<FormId> after = Wizard::StepAfter(FormId(step), state, CastBy::Hand);
+        QCOMPARE(after ? int(*after) : -1, next);
+    }
+
+    // Cast by Hand lasts until Restart; only stones laid in it, and possible ones, make a reading,
+    // which the result page shows with nothing drawn at random.
+    void aCastByHandIsShownOnlyWhenPossible() {
+        Routing routing;
+        routing.state.StoneType = StoneType::Gold;
+        routing.state.SpreadType = SpreadType::Single;
+        const std::vector<Stone> single{{4, 9, Merkstave}};
+        QVERIFY(!routing.wizard.FinishHandCast(single)); // not casting by hand
+        routing.wizard.StartHandCast();
+        QCOMPARE(routing.wizard.Caster(), CastBy::Hand);
+        QCOMPARE(routing.Loaded(), QList<FormId>{FormId::Entry});
+        routing.wizard.Next(FormId::Entry);
+        QCOMPARE(routing.Loaded(), QList<FormId>{FormId::Lay});
+
+        const std::vector<Stone> reversedGebo{{4, 9, Reversed}};
+        QVERIFY(!routing.wizard.FinishHandCast(reversedGebo));
+        QCOMPARE(routing.Loaded(), QList<FormId>{FormId::Lay});
+        QVERIFY(routing.wizard.FinishHandCast(single));
+        QCOMPARE(routing.Loaded(), QList<FormId>{FormId::Result});
+        QCOMPARE(routing.state.CurrentReading.castBy, CastBy::Hand);
+        QVERIFY(routing.state.CurrentReading.stones == single);
+        QVERIFY(!routing.state.CurrentReadingKept);
+        QCOMPARE(routing.random.Drawn(), 0);
+
+        routing.wizard.Restart();
+        QCOMPARE(routing.wizard.Caster(), CastBy::Program);
+        routing.wizard.Next(FormId::Entry);
+        QCOMPARE(routing.Loaded(), QList<FormId>{FormId::Result});
+        QCOMPARE(routing.state.CurrentReading.castBy, CastBy::Program);
+    }
+
     // Next shows the step after and unloads the one it came from; the result gets a reading
     // freshly cast from a reseeded generator, for the querent's words as they were stored.
     void nextCastsTheReadingForTheResult() {

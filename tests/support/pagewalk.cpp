@@ -49,6 +49,11 @@ Form* Open(TestProgram& program, Page page, int spread) {
         ChooseCategory(program, FormId::Runes, Jade);
         ChooseCategory(program, FormId::Spread, spread);
         return program.Loaded<Form>(FormId::Result);
+    case Page::Lay:
+        program.Frame().Action(QStringLiteral("mnuHandCast"))->trigger();
+        TestProgram::Settle();
+        LeaveEntry(program, Jade, spread);
+        return program.Loaded<Form>(FormId::Lay);
     case Page::Reference:
         program.Frame().Action(QStringLiteral("mnuViewAll"))->trigger();
         TestProgram::Settle();

@@ -13,10 +13,11 @@ class frmAbout;
 
 namespace stavemere::test {
 
-enum class Page { Entry, StoneType, Spread, Result, Reference, About };
+enum class Page { Entry, StoneType, Spread, Result, Lay, Reference, About };
 
-// Walks the wizard from a fresh entry page to `page` (a reading of `spread` in Jade stones)
-// and returns the form that shows it; the about box is not a form (WhileAboutBoxIsOpen).
+// Walks the wizard from a fresh entry page to `page` (a reading of `spread` in Jade stones; for
+// the laying page, one cast by hand) and returns the form that shows it; the about box is not a
+// form (WhileAboutBoxIsOpen).
 Form* Open(TestProgram& program, Page page, int spread = 0);
 
 // A pointer move with no button down onto `widget`, at `at` in its coordinates, sent straight

@@ -129,6 +129,7 @@ private slots:
         QTest::newRow("stone type") << Page::StoneType << 17;
         QTest::newRow("spread") << Page::Spread << 17;
         QTest::newRow("result") << Page::Result << 15;
+        QTest::newRow("laying") << Page::Lay << 20;
         QTest::newRow("reference") << Page::Reference << 1;
         QTest::newRow("about box") << Page::About << 7;
     }

@@ -1,6 +1,7 @@
 // Walks the program through every page with fixed casts and saves a picture of each: the entry
 // page, the stone-type and spread pages, a reading in each of the five spreads, the reference
-// page (top and end) and the about box; and what keeping a reading shows: the reading box's
+// page (top and end) and the about box; the laying page of a cast by hand (a Cross and a Fork,
+// empty, half laid and full); and what keeping a reading shows: the reading box's
 // menu, the save dialog, the Cross reading opened again from its file, and its PDF.
 //   stavemere-screenshots OUTPUT_FOLDER [--desktop-palette dark|high-contrast]
 // The option starts the program on a desktop whose theme hands it that palette, as a dark or
@@ -16,12 +17,14 @@
 #include "ui/categoryframe.h"
 #include "ui/categorypage.h"
 #include "ui/frmabout.h"
+#include "ui/frmlay.h"
 #include "ui/frmresult.h"
 #include "ui/readingsheet.h"
 #include "widgets/entryfields.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
@@ -29,6 +32,8 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QStyleHints>
 #include <QTest>
@@ -80,6 +85,37 @@ public:
                             ->Category(2)
                             ->lblInfo());
         Save(QStringLiteral("spread"));
+    }
+
+    // The laying page for the spread in Ice stones: empty, with half its places laid, and full.
+    // Each stone is (place, rune name, facing option).
+    struct Laid {
+        int place;
+        const char* rune;
+        Facing facing;
+    };
+    void Laying(int spread, const std::vector<Laid>& stones, const QString& name) {
+        Frame().Action(QStringLiteral("mnuHandCast"))->trigger();
+        TestProgram::Settle();
+        const EntryPage entry(m_program);
+        entry.Question()->setPlainText(QStringLiteral("Should I take the new post in the north?"));
+        LeaveEntry(m_program, 1, spread);
+        auto* page = m_program.Loaded<frmLay>(FormId::Lay);
+        if (!page)
+            return;
+        Save(name + QStringLiteral("-empty"));
+        auto* places = page->findChild<QComboBox*>(QStringLiteral("cboPlace"));
+        auto* runes = page->findChild<QComboBox*>(QStringLiteral("cboRune"));
+        for (std::size_t i = 0; i < stones.size(); ++i) {
+            if (i == (stones.size() + 1) / 2)
+                Save(name + QStringLiteral("-half"));
+            places->setCurrentIndex(stones[i].place);
+            runes->setCurrentIndex(runes->findText(QLatin1String(stones[i].rune)));
+            page->findChild<QRadioButton*>(QStringLiteral("optFacing%1").arg(stones[i].facing))
+                ->setChecked(true);
+            page->findChild<QPushButton*>(QStringLiteral("cmdLay"))->click();
+        }
+        Save(name + QStringLiteral("-full"));
     }
 
     void Reference() {
@@ -201,6 +237,15 @@ int main(int argc, char* argv[]) {
         {RuneValue(6), UprightValue, RuneValue(13), UprightValue, RuneValue(2), ReversedValue},
         QStringLiteral("reading-norn"));
     shooter.Reading(3, 4, {RuneValue(19), ReversedValue}, QStringLiteral("reading-single"));
+    shooter.Laying(0,
+                   {{0, "Hagalaz", Merkstave},
+                    {2, "Blank", Upright},
+                    {1, "Fehu", Reversed},
+                    {3, "Othala", Upright},
+                    {4, "Tiwas", Reversed}},
+                   QStringLiteral("laying-cross"));
+    shooter.Laying(2, {{2, "Sowilo", Merkstave}, {0, "Laguz", Reversed}, {1, "Eihwas", Upright}},
+                   QStringLiteral("laying-fork"));
     shooter.Reference();
     shooter.AboutBox();
     // Last, so that its menu and dialog leave the focus of no other picture changed.
