@@ -99,8 +99,8 @@ QTableView* MakeList(JournalTable* table) {
     return list;
 }
 
-QLabel* MakeEmptyNote(QWidget* over) {
-    auto* note = new QLabel(EmptyJournal, over);
+QLabel* MakeEmptyNote() {
+    auto* note = new QLabel(EmptyJournal);
     note->setObjectName(QStringLiteral("lblEmpty"));
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignCenter);
@@ -159,7 +159,8 @@ void frmJournal::BuildControls() {
     m_views->addWidget(m_badList);
     m_statistics = new JournalStatisticsView;
     m_views->addWidget(m_statistics);
-    m_empty = MakeEmptyNote(m_list->viewport());
+    m_empty = MakeEmptyNote();
+    m_views->addWidget(m_empty);
 
     m_notes = Place(new JournalNotesPanel(
                         Context().dialogs,
@@ -200,8 +201,9 @@ void frmJournal::BuildControls() {
 }
 
 void frmJournal::Form_Load() {
+    // The banner gives up its room first, as on the result page: the page takes all of it.
+    Context().frame.SetBannerVisible(false);
     PlaceInClientArea(QRect(QPoint(0, 0), Context().frame.ClientAreaSize()));
-    m_empty->setGeometry(m_list->viewport()->rect());
     m_loader->Start();
 }
 
@@ -214,6 +216,10 @@ void frmJournal::Form_Activate() {
     m_list->setFocus();
     if (!m_loader->IsReading())
         m_loader->Refresh();
+}
+
+void frmJournal::Form_Unload() {
+    Context().frame.SetBannerVisible(true);
 }
 
 // A file another program rewrote in place tells the folder's watch nothing; the person who
@@ -288,7 +294,12 @@ void frmJournal::ShowStatus() {
     m_badFilesLink->setVisible(bad > 0);
     m_badFilesLink->setText(bad == 1 ? QStringLiteral("1 file is not a reading")
                                      : QStringLiteral("%1 files are not readings").arg(bad));
-    m_empty->setVisible(held == 0 && m_progress.isEmpty() && !m_loader->IsReading());
+    // An empty journal says how to fill it, in the list's place, once nothing is left to read.
+    const bool empty = held == 0 && m_progress.isEmpty() && !m_loader->IsReading();
+    if (empty && m_views->currentWidget() == m_list)
+        m_views->setCurrentWidget(m_empty);
+    else if (!empty && m_views->currentWidget() == m_empty)
+        m_views->setCurrentWidget(m_list);
 }
 
 void frmJournal::ListBadFiles() {
@@ -306,10 +317,16 @@ void frmJournal::ListBadFiles() {
 void frmJournal::ShowBadFiles(bool show) {
     m_statisticsButton->setChecked(false);
     m_views->setCurrentWidget(show ? static_cast<QWidget*>(m_badList) : m_list);
+    ShowStatus();
 }
 
 void frmJournal::Refilter() {
+    const QModelIndex current = m_list->currentIndex();
+    const QString currentPath =
+        current.isValid() ? m_table->ShownRow(current.row()).entry.path : QString();
     m_table->SetFilter(m_filters->Filter());
+    if (const int row = m_table->ShownRowOf(currentPath); row >= 0)
+        m_list->setCurrentIndex(m_table->index(row, 0));
     ShowStatus();
     ShowCurrentNotes();
     if (m_views->currentWidget() == m_statistics) {

@@ -40,6 +40,7 @@ public:
 
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_Unload() override;
 
     const JournalTable& table() const { return *m_table; }
     QTableView* readingsList() const { return m_list; }

@@ -33,15 +33,15 @@ struct NotesPanelControls {
     ControlDesign cmdAddNote;
 };
 
-// 740 by 130 pixels: the notes on the left, the new one on the right with its button below.
+// 727 by 130 pixels: the notes on the left, the new one on the right with its button below.
 constexpr NotesPanelControls Controls{
     .lblNotes = {"lblNotes", Label, {0, 0, 6600, 210}, CaptionFont, "Notes"},
     .txtNotes = {"txtNotes", TextBox, {0, 240, 6600, 1710}, TextFont},
-    .lblNewNote = {"lblNewNote", Label, {6780, 0, 4320, 210}, CaptionFont, "New note"},
-    .txtNewNote = {"txtNewNote", TextBox, {6780, 240, 4320, 1215}, TextFont},
-    .cmdAddNote = {"cmdAddNote", Button, {9795, 1545, 1305, 405}, ButtonFont, "Add Note"},
+    .lblNewNote = {"lblNewNote", Label, {6780, 0, 4125, 210}, CaptionFont, "New note"},
+    .txtNewNote = {"txtNewNote", TextBox, {6780, 240, 4125, 1215}, TextFont},
+    .cmdAddNote = {"cmdAddNote", Button, {9600, 1545, 1305, 405}, ButtonFont, "Add Note"},
 };
-constexpr TwipsRect PanelPlace{0, 0, 11100, 1950};
+constexpr TwipsRect PanelPlace{0, 0, 10905, 1950};
 constexpr int NoteSpacing = 90; // twips between one note and the next
 
 // Black on white whatever the desktop's theme, as the design draws every page.

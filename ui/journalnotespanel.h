@@ -28,7 +28,7 @@ public:
     // When a note is written.
     using Clock = std::function<std::chrono::sys_seconds()>;
 
-    // 740 by 130 pixels, its place for the page to give.
+    // 727 by 130 pixels, its place for the page to give.
     JournalNotesPanel(const Dialogs& dialogs, Clock clock, QWidget* parent = nullptr);
 
     void ShowEntry(const JournalEntry& entry);

@@ -3,7 +3,9 @@
 #include "app/keptreadingtexts.h"
 #include "document/readingnames.h"
 
+#include <QDateTime>
 #include <QHash>
+#include <QLocale>
 #include <algorithm>
 
 namespace stavemere {
@@ -31,8 +33,13 @@ QString RunesText(const Reading& reading) {
 QString CellText(const KeptReading& kept, int column) {
     const Reading& reading = kept.reading;
     switch (column) {
-    case JournalTable::CastAt:
-        return CastTimeText(reading);
+    case JournalTable::CastAt: {
+        const QDateTime cast =
+            QDateTime::fromSecsSinceEpoch(reading.castAt.time_since_epoch().count()).toLocalTime();
+        const QLocale locale;
+        return locale.toString(cast.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+               locale.toString(cast.time(), QLocale::ShortFormat);
+    }
     case JournalTable::Name:
         return QString::fromStdU16String(reading.userName);
     case JournalTable::Question:
@@ -88,9 +95,18 @@ QVariant JournalTable::data(const QModelIndex& index, int role) const {
     case Qt::AccessibleTextRole:
         return CellText(kept, index.column());
     case Qt::ToolTipRole:
-        if (index.column() == Question)
+        // The whole of what a narrow column cuts short.
+        switch (index.column()) {
+        case CastAt:
+            return CastTimeText(kept.reading);
+        case Question:
             return QString::fromStdU16String(kept.reading.userQuestion);
-        return {};
+        case Name:
+        case Runes:
+            return CellText(kept, index.column());
+        default:
+            return {};
+        }
     default:
         return {};
     }

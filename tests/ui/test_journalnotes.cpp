@@ -102,7 +102,7 @@ void JournalNotesTest::showsTheNotesOldestFirstAsWritten() {
     QVERIFY(fixture.panel.notesBox()->isReadOnly());
     QCOMPARE(fixture.panel.notesBox()->accessibleName(), QStringLiteral("Notes"));
     QCOMPARE(fixture.panel.newNoteBox()->accessibleName(), QStringLiteral("New note"));
-    QCOMPARE(fixture.panel.size(), QSize(740, 130));
+    QCOMPARE(fixture.panel.size(), QSize(727, 130));
 }
 
 void JournalNotesTest::aNoteGoesIntoTheFile() {

@@ -1,11 +1,14 @@
 // Walks the program through every page with fixed casts and saves a picture of each: the entry
 // page, the stone-type and spread pages, a reading in each of the five spreads, the reference
 // page (top and end) and the about box; the laying page of a cast by hand (a Cross and a Fork,
-// empty, half laid and full); and what keeping a reading shows: the reading box's
-// menu, the save dialog, the Cross reading opened again from its file, and its PDF.
+// empty, half laid and full); the journal (empty, the readings above with a note and a bad file,
+// a reading's notes, the statistics, the files that are not readings); and what keeping a reading
+// shows: the reading box's menu, the save dialog, the Cross reading opened again from its file, and
+// its PDF.
 //   stavemere-screenshots OUTPUT_FOLDER [--desktop-palette dark|high-contrast]
 // The option starts the program on a desktop whose theme hands it that palette, as a dark or
 // high-contrast desktop would; all-desktops runs it under every theme and scale.
+#include "app/journalloader.h"
 #include "app/keptfilekind.h"
 #include "app/keptreadingtexts.h"
 #include "castvalues.h"
@@ -17,8 +20,10 @@
 #include "ui/categoryframe.h"
 #include "ui/categorypage.h"
 #include "ui/frmabout.h"
+#include "ui/frmjournal.h"
 #include "ui/frmlay.h"
 #include "ui/frmresult.h"
+#include "ui/journaltable.h"
 #include "ui/readingsheet.h"
 #include "widgets/entryfields.h"
 
@@ -36,6 +41,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyleHints>
+#include <QTableView>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -48,7 +54,10 @@ using namespace stavemere::test;
 namespace {
 class Shooter {
 public:
-    explicit Shooter(QDir folder) : m_folder(std::move(folder)) { m_program.Start(); }
+    explicit Shooter(QDir folder) : m_folder(std::move(folder)) {
+        QDir().mkpath(m_journal.path());
+        m_program.Start();
+    }
 
     void Save(QWidget& window, const QString& name) {
         TestProgram::Settle();
@@ -67,10 +76,37 @@ public:
         LeaveEntry(m_program, stone, spread);
     }
 
+    // Each reading is kept in the journal too, the first with notes written later.
     void Reading(int stone, int spread, std::vector<float> cast, const QString& name) {
         m_program.Random().Script(std::move(cast));
         Next(stone, spread);
         Save(name);
+        KeptReading kept{m_program.Loaded<frmResult>(FormId::Result)->ShownReading(), {}};
+        kept.reading.castAt -= std::chrono::days(30 * m_journalReadings);
+        if (m_journalReadings++ == 0)
+            kept.notes = {{kept.reading.castAt + std::chrono::days(2),
+                           u"Felt uneasy about the move; asked again about the timing."},
+                          {kept.reading.castAt + std::chrono::days(40),
+                           u"Took the post in March. The winter was hard, as Isa said."}};
+        WriteFile(m_journal.filePath(name + QStringLiteral(".stavemere")), WriteReadingFile(kept));
+    }
+
+    // The journal page: empty, then with the readings above and a file that is not one.
+    void Journal() {
+        const QDir empty(m_folder.filePath(QStringLiteral("journal-empty-folder")));
+        ShowJournal(empty.path());
+        Save(QStringLiteral("journal-empty"));
+        WriteFile(m_journal.filePath(QStringLiteral("cut short.stavemere")), "{\"format\": \"stav");
+        auto* page = ShowJournal(m_journal.path());
+        Save(QStringLiteral("journal"));
+        page->readingsList()->setCurrentIndex(page->table().index(0, 0)); // the newest has notes
+        Save(QStringLiteral("journal-notes"));
+        page->findChild<QPushButton*>(QStringLiteral("cmdStatistics"))->click();
+        Save(QStringLiteral("journal-statistics"));
+        page->findChild<QLabel*>(QStringLiteral("lblBadFiles"))->setFocus();
+        QTest::mouseClick(page->findChild<QLabel*>(QStringLiteral("lblBadFiles")), Qt::LeftButton);
+        Save(QStringLiteral("journal-bad-files"));
+        Frame().Action(QStringLiteral("mnuRestart"))->trigger();
     }
 
     // The stone-type page with Jade under the pointer, then the spread page with the Fork.
@@ -185,6 +221,16 @@ public:
     MDIForm1& Frame() { return m_program.Frame(); }
 
 private:
+    frmJournal* ShowJournal(const QString& folder) {
+        Frame().OpenJournal(folder);
+        TestProgram::Settle();
+        auto* page = m_program.Loaded<frmJournal>(FormId::Journal);
+        while (page->loader().IsReading())
+            TestProgram::Settle();
+        TestProgram::Settle();
+        return page;
+    }
+
     void WriteFile(const QString& name, const QByteArray& bytes) {
         QFile file(m_folder.filePath(name));
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
@@ -192,6 +238,8 @@ private:
     }
 
     QDir m_folder;
+    QDir m_journal{m_folder.filePath(QStringLiteral("journal-folder"))};
+    int m_journalReadings = 0;
     TestProgram m_program;
 };
 } // namespace
@@ -246,6 +294,7 @@ int main(int argc, char* argv[]) {
                    QStringLiteral("laying-cross"));
     shooter.Laying(2, {{2, "Sowilo", Merkstave}, {0, "Laguz", Reversed}, {1, "Eihwas", Upright}},
                    QStringLiteral("laying-fork"));
+    shooter.Journal();
     shooter.Reference();
     shooter.AboutBox();
     // Last, so that its menu and dialog leave the focus of no other picture changed.
