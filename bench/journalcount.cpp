@@ -7,8 +7,8 @@
 // "hag" over every reading) or Statistics (the statistics over every reading). The first round
 // is not counted: it makes what later rounds find ready, as a timed benchmark's repetitions do.
 //   stavemere-bench-journal-count Memory FOLDER
-// prints the resident bytes the table holds per reading, once trimmed and once as left, outside
-// valgrind.
+// prints the resident bytes the table holds per reading, once the heap has given back what it
+// holds free and once as left, and the readings; outside valgrind.
 #include "app/journalloader.h"
 #include "document/journalscan.h"
 #include "journalwork.h"
@@ -64,7 +64,13 @@ int CountPage(const QString& folder, int rounds) {
 }
 
 // Each measured after giving back what the heap holds free, so only what is held is counted.
+// What the first reading pays once for all (the time zone's rules, the lore's tables) is paid
+// before, so that it is not spread over the readings.
 void PrintMemory(const QString& folder) {
+    {
+        JournalTable first;
+        bench::IndexFirstFiles(folder, 1, first);
+    }
     malloc_trim(0);
     const long before = bench::ResidentBytes();
     JournalTable table;

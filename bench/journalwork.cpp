@@ -34,9 +34,9 @@ void IndexJournal(const QString& folder, JournalTable& table) {
         Put(scanner.ReadNext(JournalLoader::SliceSize).entries, table);
 }
 
-void IndexFirstSlice(const QString& folder, JournalTable& table) {
+void IndexFirstFiles(const QString& folder, qsizetype count, JournalTable& table) {
     JournalScanner scanner(folder);
-    Put(scanner.ReadNext(JournalLoader::SliceSize).entries, table);
+    Put(scanner.ReadNext(count).entries, table);
 }
 
 std::vector<Reading> ShownReadings(const JournalTable& table) {

@@ -26,8 +26,8 @@ private:
 // slice of JournalLoader::SliceSize at a time, as its reader does off the window's thread; each
 // slice's readings made searchable and put into the table, as the page does with them.
 void IndexJournal(const QString& folder, JournalTable& table);
-// The same up to the first slice in the table: the files listed, the first slice read.
-void IndexFirstSlice(const QString& folder, JournalTable& table);
+// The same for the first `count` files alone.
+void IndexFirstFiles(const QString& folder, qsizetype count, JournalTable& table);
 
 // The readings the table shows, in its order: what the statistics are counted over.
 std::vector<Reading> ShownReadings(const JournalTable& table);
