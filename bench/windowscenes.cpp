@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QPushButton>
+#include <QTableView>
 #include <QTimer>
 #include <functional>
 
@@ -110,6 +111,42 @@ private:
     const int m_waitLimitMs;
 };
 
+class JournalPage final : public WindowScene {
+public:
+    JournalPage(test::TestProgram& program, int waitLimitMs, QString folder, int firstRows)
+        : m_program(program), m_waitLimitMs(waitLimitMs), m_folder(std::move(folder)),
+          m_firstRows(firstRows) {}
+
+    // The entry page again: the journal page and its reader are gone, so each run makes them.
+    void Prepare() override {
+        m_program.Frame().Action(QStringLiteral("mnuRestart"))->trigger();
+        test::TestProgram::Settle();
+        m_list = nullptr;
+    }
+
+    bool Run() override {
+        PaintWaiter painted([this] { return m_program.Windows().Loaded(FormId::Journal); },
+                            [this] { return FirstRowsListed(); });
+        m_program.Frame().OpenJournal(m_folder);
+        return painted.Wait(m_waitLimitMs);
+    }
+
+private:
+    bool FirstRowsListed() {
+        if (!m_list) {
+            const QWidget* page = m_program.Windows().Loaded(FormId::Journal);
+            m_list = page ? page->findChild<QTableView*>(QStringLiteral("lstReadings")) : nullptr;
+        }
+        return m_list && m_list->model()->rowCount() >= m_firstRows;
+    }
+
+    test::TestProgram& m_program;
+    const int m_waitLimitMs;
+    const QString m_folder;
+    const int m_firstRows;
+    QTableView* m_list = nullptr;
+};
+
 } // namespace
 
 std::unique_ptr<WindowScene> CrossReadingScene(test::TestProgram& program, int waitLimitMs) {
@@ -118,6 +155,11 @@ std::unique_ptr<WindowScene> CrossReadingScene(test::TestProgram& program, int w
 
 std::unique_ptr<WindowScene> ReferencePageScene(test::TestProgram& program, int waitLimitMs) {
     return std::make_unique<ReferencePage>(program, waitLimitMs);
+}
+
+std::unique_ptr<WindowScene> JournalPageScene(test::TestProgram& program, int waitLimitMs,
+                                              const QString& folder, int firstRows) {
+    return std::make_unique<JournalPage>(program, waitLimitMs, folder, firstRows);
 }
 
 } // namespace stavemere::bench

@@ -2,6 +2,7 @@
 
 #include "testprogram.h"
 
+#include <QString>
 #include <memory>
 
 namespace stavemere::bench {
@@ -22,5 +23,10 @@ std::unique_ptr<WindowScene> CrossReadingScene(test::TestProgram& program, int w
 
 // From "View All Info" to the first paint of the built and laid-out reference page.
 std::unique_ptr<WindowScene> ReferencePageScene(test::TestProgram& program, int waitLimitMs);
+
+// From opening the journal on `folder` (the page made, the folder listed, the reading begun off
+// the window's thread) to the first paint of the page with `firstRows` readings in its list.
+std::unique_ptr<WindowScene> JournalPageScene(test::TestProgram& program, int waitLimitMs,
+                                              const QString& folder, int firstRows);
 
 } // namespace stavemere::bench

@@ -62,4 +62,18 @@ bool Matches(const JournalFilter& filter, const QStringList& foldedWords, const 
     });
 }
 
+bool Narrows(const JournalFilter& narrower, const QStringList& narrowerWords,
+             const JournalFilter& wider, const QStringList& widerWords) {
+    JournalFilter narrowerButWords = narrower;
+    JournalFilter widerButWords = wider;
+    narrowerButWords.words.clear();
+    widerButWords.words.clear();
+    if (narrowerButWords != widerButWords)
+        return false;
+    return std::ranges::all_of(widerWords, [&narrowerWords](const QString& wide) {
+        return std::ranges::any_of(
+            narrowerWords, [&wide](const QString& narrow) { return narrow.contains(wide); });
+    });
+}
+
 } // namespace stavemere

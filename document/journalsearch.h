@@ -20,6 +20,8 @@ struct JournalFilter {
     std::optional<QDate> castTo;   // inclusive
     bool withNotesOnly = false;
     std::optional<CastBy> castBy;
+
+    bool operator==(const JournalFilter&) const = default;
 };
 
 // A kept reading as the search sees it, worked out once when the reading is indexed so that a
@@ -36,5 +38,12 @@ QStringList FoldedWords(const QString& words);
 
 bool Matches(const JournalFilter& filter, const QStringList& foldedWords, const KeptReading& kept,
              const SearchableReading& searchable);
+
+// Whether every reading `narrower` lets through, `wider` lets through too, as far as the filters
+// alone tell: both alike but for their words, and each of the wider's words inside one of the
+// narrower's (as when a letter is typed onto a search). A keystroke then looks only at the
+// readings already shown.
+bool Narrows(const JournalFilter& narrower, const QStringList& narrowerWords,
+             const JournalFilter& wider, const QStringList& widerWords);
 
 } // namespace stavemere

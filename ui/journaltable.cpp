@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QLocale>
 #include <algorithm>
+#include <iterator>
 
 namespace stavemere {
 
@@ -143,6 +144,7 @@ void JournalTable::sort(int column, Qt::SortOrder order) {
     for (const QModelIndex& index : before)
         rowsBefore.push_back(m_shown[static_cast<std::size_t>(index.row())]);
     SortShown();
+    m_tiesInArrivalOrder = false;
     QModelIndexList after;
     for (std::size_t i = 0; i < rowsBefore.size(); ++i) {
         const auto at = std::ranges::find(m_shown, rowsBefore[i]);
@@ -152,42 +154,70 @@ void JournalTable::sort(int column, Qt::SortOrder order) {
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
+// Ties go newest first whatever the column, so equal names list in the order they came.
+bool JournalTable::ShownBefore(std::size_t a, std::size_t b) const {
+    const KeptReading& x = m_rows[a].entry.kept;
+    const KeptReading& y = m_rows[b].entry.kept;
+    const int order = Compare(x, y, m_sortColumn);
+    if (order != 0)
+        return m_sortOrder == Qt::AscendingOrder ? order < 0 : order > 0;
+    return y.reading.castAt < x.reading.castAt;
+}
+
 void JournalTable::SortShown() {
-    // Ties go newest first whatever the column, so equal names list in the order they came.
-    std::ranges::stable_sort(m_shown, [this](std::size_t a, std::size_t b) {
-        const KeptReading& x = m_rows[a].entry.kept;
-        const KeptReading& y = m_rows[b].entry.kept;
-        const int order = Compare(x, y, m_sortColumn);
-        if (order != 0)
-            return m_sortOrder == Qt::AscendingOrder ? order < 0 : order > 0;
-        return y.reading.castAt < x.reading.castAt;
-    });
+    std::ranges::stable_sort(m_shown,
+                             [this](std::size_t a, std::size_t b) { return ShownBefore(a, b); });
 }
 
 void JournalTable::Put(std::vector<JournalRow> rows) {
     beginResetModel();
-    QHash<QString, std::size_t> held;
-    for (std::size_t i = 0; i < m_rows.size(); ++i)
-        held.insert(m_rows[i].entry.path, i);
+    const std::size_t firstNew = m_rows.size();
+    bool replaced = false;
     for (JournalRow& row : rows) {
-        if (const auto at = held.constFind(row.entry.path); at != held.cend()) {
+        if (const auto at = m_held.constFind(row.entry.path); at != m_held.cend()) {
             m_rows[*at] = std::move(row);
+            replaced = true;
         } else {
-            held.insert(row.entry.path, m_rows.size());
+            m_held.insert(row.entry.path, m_rows.size());
             m_rows.push_back(std::move(row));
         }
     }
-    Refilter();
+    // A journal is read a slice at a time: sorting every row again for each slice would cost
+    // the square of the journal's size over the whole reading.
+    if (replaced || !m_tiesInArrivalOrder)
+        Refilter();
+    else
+        ShowArrivals(firstNew);
     endResetModel();
 }
 
+// The rows from `first` on are new, and the shown rows sorted with ties in the order they came:
+// the new rows the filter lets through, sorted among themselves, merge in where sorting every
+// row again would put them, after the rows that came before them in a tie.
+void JournalTable::ShowArrivals(std::size_t first) {
+    std::vector<std::size_t> arrived;
+    for (std::size_t i = first; i < m_rows.size(); ++i) {
+        const JournalRow& row = m_rows[i];
+        if (Matches(m_filter, m_filterWords, row.entry.kept, row.searchable))
+            arrived.push_back(i);
+    }
+    const auto before = [this](std::size_t a, std::size_t b) { return ShownBefore(a, b); };
+    std::ranges::stable_sort(arrived, before);
+    std::vector<std::size_t> shown;
+    shown.reserve(m_shown.size() + arrived.size());
+    std::ranges::merge(m_shown, arrived, std::back_inserter(shown), before);
+    m_shown = std::move(shown);
+}
+
 void JournalTable::Remove(const QString& path) {
-    const auto at = std::ranges::find_if(
-        m_rows, [&path](const JournalRow& row) { return row.entry.path == path; });
-    if (at == m_rows.end())
+    const auto at = m_held.constFind(path);
+    if (at == m_held.cend())
         return;
     beginResetModel();
-    m_rows.erase(at);
+    m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(*at));
+    m_held.clear();
+    for (std::size_t i = 0; i < m_rows.size(); ++i)
+        m_held.insert(m_rows[i].entry.path, i);
     Refilter();
     endResetModel();
 }
@@ -195,15 +225,23 @@ void JournalTable::Remove(const QString& path) {
 void JournalTable::Clear() {
     beginResetModel();
     m_rows.clear();
+    m_held.clear();
     m_shown.clear();
+    m_tiesInArrivalOrder = true;
     endResetModel();
 }
 
 void JournalTable::SetFilter(const JournalFilter& filter) {
     beginResetModel();
+    const JournalFilter wider = m_filter;
+    const QStringList widerWords = m_filterWords;
     m_filter = filter;
     m_filterWords = FoldedWords(filter.words);
-    Refilter();
+    // A letter typed onto a search only narrows it: only the rows shown may stay.
+    if (m_tiesInArrivalOrder && Narrows(m_filter, m_filterWords, wider, widerWords))
+        Narrow();
+    else
+        Refilter();
     endResetModel();
 }
 
@@ -215,6 +253,15 @@ void JournalTable::Refilter() {
             m_shown.push_back(i);
     }
     SortShown();
+    m_tiesInArrivalOrder = true;
+}
+
+// The shown rows that the filter still lets through, in the order they are shown.
+void JournalTable::Narrow() {
+    std::erase_if(m_shown, [this](std::size_t i) {
+        const JournalRow& row = m_rows[i];
+        return !Matches(m_filter, m_filterWords, row.entry.kept, row.searchable);
+    });
 }
 
 const JournalRow& JournalTable::ShownRow(int row) const {

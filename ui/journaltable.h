@@ -4,6 +4,7 @@
 #include "document/journalsearch.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QString>
 #include <vector>
 
@@ -51,9 +52,18 @@ public:
 private:
     void Refilter();
     void SortShown();
+    void ShowArrivals(std::size_t first);
+    void Narrow();
+    bool ShownBefore(std::size_t a, std::size_t b) const;
 
     std::vector<JournalRow> m_rows;
-    std::vector<std::size_t> m_shown; // into m_rows
+    QHash<QString, std::size_t> m_held; // path to its place in m_rows
+    std::vector<std::size_t> m_shown;   // into m_rows
+    // Rows that tie in the sort column and the cast time are shown in the order they came, as
+    // sorting them afresh shows them; only the person's sorting of a sorted list leaves them in
+    // the order it found them. While this holds, rows that come or go are placed without
+    // sorting the rest again.
+    bool m_tiesInArrivalOrder = true;
     JournalFilter m_filter;
     QStringList m_filterWords;
     int m_sortColumn = CastAt;

@@ -130,6 +130,45 @@ private slots:
         QFETCH(QString, through);
         QCOMPARE(Through(filter), through);
     }
+
+    // When it says a filter narrows another, what the first lets through the second does too.
+    void aFilterNarrowsAnotherByItsWordsAlone_data() {
+        QTest::addColumn<JournalFilter>("wider");
+        QTest::addColumn<JournalFilter>("narrower");
+        QTest::addColumn<bool>("narrows");
+        const auto words = [](const char* text, std::optional<SpreadType> spread = {}) {
+            JournalFilter filter;
+            filter.words = QString::fromUtf8(text);
+            filter.spread = spread;
+            return filter;
+        };
+        QTest::newRow("the first letter") << words("") << words("h") << true;
+        QTest::newRow("one more letter") << words("ha") << words("hag") << true;
+        QTest::newRow("one letter less") << words("hag") << words("ha") << false;
+        QTest::newRow("a letter in front") << words("rain") << words("brain") << true;
+        QTest::newRow("one more word") << words("ada") << words("ada hopeful") << true;
+        QTest::newRow("one word less") << words("ada hopeful") << words("hopeful") << false;
+        QTest::newRow("a word split in two") << words("ha") << words("h a") << false;
+        QTest::newRow("in other case") << words("SØ") << words("sør") << true;
+        QTest::newRow("the same words, a spread chosen")
+            << words("ada") << words("ada", SpreadType::Single) << false;
+        QTest::newRow("the same spread, one more letter")
+            << words("ad", SpreadType::Single) << words("ada", SpreadType::Single) << true;
+    }
+    void aFilterNarrowsAnotherByItsWordsAlone() {
+        QFETCH(JournalFilter, wider);
+        QFETCH(JournalFilter, narrower);
+        QFETCH(bool, narrows);
+        QCOMPARE(Narrows(narrower, FoldedWords(narrower.words), wider, FoldedWords(wider.words)),
+                 narrows);
+        if (narrows) {
+            const QStringList widerThrough =
+                Through(wider).split(QLatin1Char(','), Qt::SkipEmptyParts);
+            for (const QString& position :
+                 Through(narrower).split(QLatin1Char(','), Qt::SkipEmptyParts))
+                QVERIFY(widerThrough.contains(position));
+        }
+    }
 };
 
 Q_DECLARE_METATYPE(stavemere::JournalFilter)

@@ -3,6 +3,7 @@
 #include "ui/journaltable.h"
 
 #include <QTest>
+#include <array>
 #include <chrono>
 
 using namespace stavemere;
@@ -45,6 +46,41 @@ JournalTable& Fixture(JournalTable& table) {
     rows.push_back(Row("b", u"Bo", std::chrono::sys_days{2026y / 2 / 1}, SpreadType::Cross, Isa));
     table.Put(std::move(rows));
     return table;
+}
+
+// The shown rows' paths, top to bottom.
+QString ShownPaths(const JournalTable& table) {
+    QStringList paths;
+    for (const JournalRow* row : table.ShownRows())
+        paths.append(row->entry.path);
+    return paths.join(QLatin1Char(','));
+}
+
+// Forty readings arriving out of order, with many ties: five cast times, four names (one the
+// start of another), three spreads and two runes. Row 17 is read again, renamed.
+std::vector<JournalRow> Arrivals(bool readAgain) {
+    constexpr std::array<std::u16string_view, 4> Names{u"Ada", u"Bo", u"Adam", u"Cy"};
+    constexpr std::array Spreads{SpreadType::Single, SpreadType::Cross, SpreadType::Norn};
+    std::vector<JournalRow> rows;
+    for (int i = 0; i < 40; ++i) {
+        const int at = i * 7 % 40;
+        const std::u16string name(readAgain && at == 17 ? u"Bea" : Names[at % 4]);
+        rows.push_back(Row(qPrintable(QStringLiteral("r%1").arg(at, 2, 10, QLatin1Char('0'))), name,
+                           std::chrono::sys_days{2026y / 1 / 1} + std::chrono::days(at % 5),
+                           Spreads[at % 3], at % 3 == 0 ? Fehu : Isa));
+    }
+    return rows;
+}
+
+// The table the rows make when it sorts them all at once.
+QString SortedAtOnce(int column, Qt::SortOrder order, const QString& words, bool readAgain = true) {
+    JournalTable table;
+    table.sort(column, order);
+    JournalFilter filter;
+    filter.words = words;
+    table.SetFilter(filter);
+    table.Put(Arrivals(readAgain));
+    return ShownPaths(table);
 }
 
 } // namespace
@@ -103,6 +139,62 @@ private slots:
         QCOMPARE(ShownNames(table), QStringLiteral("Bea,Ada"));
         QCOMPARE(table.ShownRowOf(QStringLiteral("a")), 1);
         QCOMPARE(table.ShownRowOf(QStringLiteral("c")), -1);
+        std::vector<JournalRow> renamed;
+        renamed.push_back(Row("a", u"Al", std::chrono::sys_days{2026y / 1 / 1}));
+        table.Put(std::move(renamed));
+        QCOMPARE(ShownNames(table), QStringLiteral("Bea,Al"));
+        QCOMPARE(table.HeldCount(), 2);
+    }
+
+    // Rows come in slices and the search narrows a letter at a time without the table sorting
+    // every row again: the list is the one sorting every row afresh gives, ties and all.
+    void slicesAndKeystrokesListAsSortingAllAtOnce_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<Qt::SortOrder>("order");
+        QTest::newRow("newest first") << int(JournalTable::CastAt) << Qt::DescendingOrder;
+        QTest::newRow("oldest first") << int(JournalTable::CastAt) << Qt::AscendingOrder;
+        QTest::newRow("by name") << int(JournalTable::Name) << Qt::AscendingOrder;
+        QTest::newRow("by spread, down") << int(JournalTable::Spread) << Qt::DescendingOrder;
+        QTest::newRow("by runes") << int(JournalTable::Runes) << Qt::AscendingOrder;
+    }
+    void slicesAndKeystrokesListAsSortingAllAtOnce() {
+        QFETCH(int, column);
+        QFETCH(Qt::SortOrder, order);
+        std::vector<JournalRow> arrivals = Arrivals(false);
+        JournalTable table;
+        for (std::size_t first = 0; first < arrivals.size(); first += 7) {
+            const auto end = arrivals.begin() + std::min<std::ptrdiff_t>(first + 7, 40);
+            table.Put({arrivals.begin() + static_cast<std::ptrdiff_t>(first), end});
+            if (first == 0)
+                table.sort(column, order);
+        }
+        QCOMPARE(ShownPaths(table), SortedAtOnce(column, order, {}, false));
+        std::vector<JournalRow> again;
+        for (JournalRow& row : Arrivals(true)) {
+            if (row.entry.path == QLatin1String("r17"))
+                again.push_back(std::move(row));
+        }
+        table.Put(std::move(again));
+        QCOMPARE(ShownPaths(table), SortedAtOnce(column, order, {}));
+
+        for (const char* typed : {"a", "ad", "ada", "adam"}) {
+            JournalFilter filter;
+            filter.words = QString::fromLatin1(typed);
+            table.SetFilter(filter);
+            QCOMPARE(ShownPaths(table), SortedAtOnce(column, order, filter.words));
+        }
+        QCOMPARE(table.ShownCount(), 10); // every Adam
+
+        // Sorted by the person by other columns first, which leaves ties in their order; then
+        // narrowed: the ties as a fresh sort has them.
+        table.SetFilter({});
+        table.sort(JournalTable::Name, Qt::DescendingOrder);
+        table.sort(JournalTable::Runes, Qt::DescendingOrder);
+        table.sort(column, order);
+        JournalFilter typed;
+        typed.words = QStringLiteral("a");
+        table.SetFilter(typed);
+        QCOMPARE(ShownPaths(table), SortedAtOnce(column, order, typed.words));
     }
 
     void theFilterHidesRowsAndKeepsTheSortOrder() {
