@@ -106,18 +106,20 @@ void JournalLoader::StartPass() {
 
 void JournalLoader::TakeSlice(const std::vector<JournalEntry>& entries,
                               const std::vector<JournalBadFile>& badFiles) {
-    // A file read again may have turned from good to bad or back: the other list lets it go.
+    // A file read again may have turned from good to bad or back: the other list lets it go. One
+    // that is what it was only takes its own place again, so that the page keeps it chosen.
     QStringList turned;
     for (const JournalEntry& entry : entries) {
-        if (m_known.contains(entry.path))
+        if (const auto held = m_known.constFind(entry.path);
+            held != m_known.cend() && !held->reading)
             turned << entry.path;
-        m_known.insert(entry.path, {entry.fingerprint.size, entry.fingerprint.modified});
+        m_known.insert(entry.path, {entry.fingerprint.size, entry.fingerprint.modified, true});
     }
     for (const JournalBadFile& bad : badFiles) {
         const QFileInfo info(bad.path);
-        if (m_known.contains(bad.path))
+        if (const auto held = m_known.constFind(bad.path); held != m_known.cend() && held->reading)
             turned << bad.path;
-        m_known.insert(bad.path, {info.size(), info.lastModified().toUTC()});
+        m_known.insert(bad.path, {info.size(), info.lastModified().toUTC(), false});
     }
     if (!turned.isEmpty())
         emit filesGone(turned);

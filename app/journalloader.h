@@ -32,6 +32,9 @@ public:
     // Reads the folder again now, as if it had changed.
     void Refresh();
     bool IsReading() const { return m_pass != nullptr; }
+    // Forgets a file the program itself took out of the folder (to the trash, say): should it come
+    // back as it was, the next pass reads it again rather than take it for one still known.
+    void Forget(const QString& path) { m_known.remove(path); }
 
     // The files a pass reads at once, between which it reports.
     static constexpr qsizetype SliceSize = 200;
@@ -53,6 +56,7 @@ private:
     struct Known {
         qint64 size = 0;
         QDateTime modified;
+        bool reading = true; // false for a file that holds none
     };
 
     void StartPass();

@@ -78,6 +78,7 @@ QTableView* MakeList(JournalTable* table) {
     auto* list = new QTableView;
     list->setObjectName(QStringLiteral("lstReadings"));
     list->setAccessibleName(QStringLiteral("Readings"));
+    list->horizontalHeader()->setAccessibleName(QStringLiteral("Readings columns"));
     list->setModel(table);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -186,8 +187,10 @@ void frmJournal::BuildControls() {
     m_undoButton->setEnabled(false);
     connect(m_undoButton, &QPushButton::clicked, this, &frmJournal::cmdUndo_Click);
     connect(m_trash, &JournalTrash::canUndoChanged, m_undoButton, &QPushButton::setEnabled);
-    connect(m_trash, &JournalTrash::movedToTrash, this,
-            [this](const QString& path) { ForgetFiles({path}); });
+    connect(m_trash, &JournalTrash::movedToTrash, this, [this](const QString& path) {
+        m_loader->Forget(path);
+        ForgetFiles({path});
+    });
     connect(m_trash, &JournalTrash::putBack, m_loader, &JournalLoader::Refresh);
     connect(MakeButton(this, Controls.cmdFolder), &QPushButton::clicked, this,
             &frmJournal::cmdFolder_Click);

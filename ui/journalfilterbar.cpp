@@ -55,8 +55,22 @@ QComboBox* MakeChoice(QWidget* bar, const ControlDesign& design, const QString& 
     return choice;
 }
 
+// Qt keeps Tab and Shift+Tab inside a date box while it shows its special value ("Any day"):
+// here they leave it, as they leave a box with a date, so that the keyboard gets past the dates.
+class DateBox final : public QDateEdit {
+public:
+    using QDateEdit::QDateEdit;
+
+protected:
+    bool focusNextPrevChild(bool next) override {
+        if (date() == minimumDate())
+            return QWidget::focusNextPrevChild(next);
+        return QDateEdit::focusNextPrevChild(next);
+    }
+};
+
 QDateEdit* MakeDateBox(QWidget* bar, const ControlDesign& design, const QString& accessibleName) {
-    auto* box = Place(new QDateEdit(bar), design);
+    auto* box = Place(new DateBox(bar), design);
     box->setMinimumDate(NoLimit);
     box->setSpecialValueText(QStringLiteral("Any day"));
     box->setDate(NoLimit);
