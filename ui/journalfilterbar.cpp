@@ -28,7 +28,7 @@ struct FilterControls {
     ControlDesign lblTo;
     ControlDesign dtTo;
     ControlDesign chkNotes;
-    ControlDesign chkHand;
+    ControlDesign cboCastBy;
 };
 
 constexpr FilterControls Controls{
@@ -41,7 +41,7 @@ constexpr FilterControls Controls{
     .lblTo = {"lblTo", Label, {2520, 450, 300, 255}, ControlFont, "to"},
     .dtTo = {"dtTo", Box, {2820, 405, 1500, 315}, ControlFont},
     .chkNotes = {"chkNotes", Button, {4410, 420, 1350, 285}, ControlFont, "Has notes"},
-    .chkHand = {"chkHand", Button, {5880, 420, 1710, 285}, ControlFont, "Cast by hand"},
+    .cboCastBy = {"cboCastBy", List, {5880, 405, 1710, 315}, ControlFont},
 };
 
 // The earliest day a date box offers stands for no limit, and says so.
@@ -126,15 +126,18 @@ JournalFilterBar::JournalFilterBar(QWidget* parent) : QWidget(parent) {
     m_to = MakeDateBox(this, Controls.dtTo, QStringLiteral("Cast up to"));
     to->setBuddy(m_to);
     m_withNotes = MakeCheck(this, Controls.chkNotes);
-    m_byHand = MakeCheck(this, Controls.chkHand);
+    // Whose casts: the person may want to know whether their own bag favours a rune.
+    m_castBy =
+        MakeChoice(this, Controls.cboCastBy, QStringLiteral("Any cast"), QStringLiteral("Cast by"));
+    m_castBy->addItem(QStringLiteral("Program's casts"), int(CastBy::Program));
+    m_castBy->addItem(QStringLiteral("Hand casts"), int(CastBy::Hand));
 
     connect(m_search, &QLineEdit::textChanged, this, &JournalFilterBar::filterChanged);
-    for (QComboBox* choice : {m_rune, m_spread, m_stoneType})
+    for (QComboBox* choice : {m_rune, m_spread, m_stoneType, m_castBy})
         connect(choice, &QComboBox::currentIndexChanged, this, &JournalFilterBar::filterChanged);
     for (QDateEdit* box : {m_from, m_to})
         connect(box, &QDateEdit::dateChanged, this, &JournalFilterBar::filterChanged);
-    for (QCheckBox* check : {m_withNotes, m_byHand})
-        connect(check, &QCheckBox::toggled, this, &JournalFilterBar::filterChanged);
+    connect(m_withNotes, &QCheckBox::toggled, this, &JournalFilterBar::filterChanged);
 }
 
 JournalFilter JournalFilterBar::Filter() const {
@@ -146,8 +149,7 @@ JournalFilter JournalFilterBar::Filter() const {
     filter.castFrom = Limit(m_from);
     filter.castTo = Limit(m_to);
     filter.withNotesOnly = m_withNotes->isChecked();
-    if (m_byHand->isChecked())
-        filter.castBy = CastBy::Hand;
+    filter.castBy = Chosen<CastBy>(m_castBy);
     return filter;
 }
 

@@ -34,7 +34,7 @@ private:
     QDateEdit* m_from;
     QDateEdit* m_to;
     QCheckBox* m_withNotes;
-    QCheckBox* m_byHand;
+    QComboBox* m_castBy;
 };
 
 } // namespace stavemere

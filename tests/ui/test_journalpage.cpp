@@ -355,9 +355,16 @@ private slots:
         QTest::newRow("has notes") << "chkNotes"
                                    << " "
                                    << "" << none << none << QStringList{QStringLiteral("Cecilie")};
-        QTest::newRow("cast by hand") << "chkHand"
-                                      << " "
-                                      << "" << none << none << QStringList{QStringLiteral("Bjorn")};
+        QTest::newRow("cast by hand")
+            << "cboCastBy"
+            << "h"
+            << "Hand casts" << none << none << QStringList{QStringLiteral("Bjorn")};
+        QTest::newRow("cast by the program")
+            << "cboCastBy"
+            << "p"
+            << "Program's casts" << none << none
+            << QStringList{QStringLiteral("Eirik"), QStringLiteral("Dagny"),
+                           QStringLiteral("Cecilie"), QStringLiteral("Astrid")};
         // Both ends are days of readings: each is inside the span.
         QTest::newRow("cast between two days")
             << "dtFrom"
@@ -562,7 +569,7 @@ private slots:
         QStringList names;
         for (const char* control :
              {"txtSearch", "cboRune", "cboSpread", "cboStoneType", "dtFrom", "dtTo", "chkNotes",
-              "chkHand", "lstReadings", "txtNotes", "txtNewNote"}) {
+              "cboCastBy", "lstReadings", "txtNotes", "txtNewNote"}) {
             auto* widget = page->findChild<QWidget*>(QLatin1String(control));
             QVERIFY2(widget && widget->isVisible(), control);
             const QString name = AccessibleName(widget);
@@ -593,7 +600,7 @@ private slots:
             QVERIFY2(!button->text().remove(u'&').trimmed().isEmpty(),
                      qPrintable(button->objectName()));
         }
-        QVERIFY(buttons >= 9); // six of the page's own, two check boxes, Add Note
+        QVERIFY(buttons >= 8); // six of the page's own, the check box, Add Note
         const QStringList unnamed = UnnamedControls(*page);
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
 
