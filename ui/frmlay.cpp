@@ -323,7 +323,8 @@ void frmLay::cboPlace_Click(int place) {
 // Every rune not laid in another place, the one laid here chosen.
 void frmLay::OfferRunes() {
     const std::optional<GridSlot> selected = SelectedPlace();
-    const std::optional<Stone> here = selected ? m_laid[std::size_t(*selected)] : std::nullopt;
+    const std::optional<Stone>* laidHere = selected ? &m_laid[std::size_t(*selected)] : nullptr;
+    const Stone* here = laidHere && *laidHere ? &**laidHere : nullptr;
     const QSignalBlocker quiet(m_cboRune);
     m_cboRune->clear();
     const Lore& lore = CompiledLore();

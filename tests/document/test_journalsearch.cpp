@@ -7,6 +7,8 @@
 #include <ctime>
 
 using namespace stavemere;
+
+Q_DECLARE_METATYPE(stavemere::JournalFilter)
 using namespace std::chrono_literals;
 
 namespace {
@@ -114,10 +116,13 @@ private slots:
             << With([](JournalFilter& f) { f.castFrom = QDate(2026, 12, 5); }) << "1,2,3";
         QTest::newRow("up to a day, inclusive")
             << With([](JournalFilter& f) { f.castTo = QDate(2026, 12, 5); }) << "0,1";
+// Windows takes its time zone from the system, not from TZ: the row needs a zone of its own.
+#ifndef Q_OS_WIN
         QTest::newRow("the day in the person's time zone, not UTC's") << With([](JournalFilter& f) {
             f.castFrom = QDate(2026, 12, 15);
             f.castTo = QDate(2026, 12, 15);
         }) << "3";
+#endif
         QTest::newRow("all at once") << With([](JournalFilter& f) {
             f.words = QStringLiteral("ada");
             f.spread = SpreadType::Single;
@@ -170,8 +175,6 @@ private slots:
         }
     }
 };
-
-Q_DECLARE_METATYPE(stavemere::JournalFilter)
 
 QTEST_GUILESS_MAIN(TestJournalSearch)
 #include "test_journalsearch.moc"

@@ -1,7 +1,7 @@
 // Walks the program through every page with fixed casts and saves a picture of each: the entry
 // page, the stone-type and spread pages, a reading in each of the five spreads, the reference
-// page (top and end) and the about box; the laying page of a cast by hand (a Cross and a Fork,
-// empty, half laid and full); the journal (empty, the readings above with a note and a bad file,
+// page (top and end) and the about box; the laying page of a cast by hand in each spread (empty,
+// half laid and full); the journal (empty, the readings above with a note and a bad file,
 // a reading's notes, the statistics, the files that are not readings); and what keeping a reading
 // shows: the reading box's menu, the save dialog, the Cross reading opened again from its file, and
 // its PDF.
@@ -294,6 +294,15 @@ int main(int argc, char* argv[]) {
                    QStringLiteral("laying-cross"));
     shooter.Laying(2, {{2, "Sowilo", Merkstave}, {0, "Laguz", Reversed}, {1, "Eihwas", Upright}},
                    QStringLiteral("laying-fork"));
+    shooter.Laying(1,
+                   {{0, "Dagaz", Upright},
+                    {3, "Raidho", Reversed},
+                    {1, "Jera", Merkstave},
+                    {2, "Uruz", Upright}},
+                   QStringLiteral("laying-diamond"));
+    shooter.Laying(3, {{1, "Isa", Merkstave}, {2, "Gebo", Upright}, {0, "Kenaz", Reversed}},
+                   QStringLiteral("laying-norn"));
+    shooter.Laying(4, {{0, "Perthro", Reversed}}, QStringLiteral("laying-single"));
     shooter.Journal();
     shooter.Reference();
     shooter.AboutBox();
