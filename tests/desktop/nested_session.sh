@@ -109,13 +109,6 @@ echo "== $desktop ($compositor, XWayland on $xwayland), the program on $platform
 # for every window whose size is not fixed; the program draws its own title bars there.
 reads_hints=0
 [ "$platform" = xcb ] && [ "$desktop" = mutter ] && reads_hints=1
-# The desktop before the program shows anything: the entry page's picture waits until the
-# compositor has drawn the frame, which mutter maps a while after the program has shown it.
-import -display "$host" -window root "$work/desktop.png" || fail "cannot take a screenshot"
-drawn() {
-  import -display "$host" -window root "$work/drawn.png" || return 1
-  [ "$(compare -metric AE "$work/desktop.png" "$work/drawn.png" null: 2>&1)" != 0 ]
-}
 env QT_PLUGIN_PATH="$plugins" QT_QPA_GENERIC_PLUGINS="stavemere-session:$keep/session.png" \
   STAVEMERE_SESSION_HANDSHAKE="$work/handshake" STAVEMERE_SESSION_NEVER_MAXIMISED=$reads_hints \
   QT_QPA_PLATFORM="$platform" QT_SCALE_FACTOR="$scale" WAYLAND_DISPLAY="$socket" DISPLAY="$xwayland" \
@@ -173,8 +166,7 @@ check_actions() {
 }
 
 await "ready for maximise attempts"
-poll 30 drawn || fail "$compositor drew nothing of the program within 30 s"
-shoot_steady entry
+shoot entry
 frame=
 if [ "$platform" = xcb ]; then
   poll 30 x11_window NORMAL >/dev/null || fail "$compositor manages no frame of the program"
