@@ -35,9 +35,12 @@ ReadingKeeper::ReadingKeeper(ReadingPage& page, QTextEdit& readingBox, const Dia
                        QKeySequence(Qt::CTRL | Qt::Key_K), &ReadingKeeper::KeepInJournal)) {}
 
 // A look through the journal still going on is waited for: it writes only the one new file.
+// Its end is not heard of any more once the page goes, so the thread is let go here.
 ReadingKeeper::~ReadingKeeper() {
-    if (m_keeping)
+    if (m_keeping) {
         m_keeping->wait();
+        delete m_keeping;
+    }
 }
 
 QAction* ReadingKeeper::AddAction(const QString& objectName, const QString& text,
