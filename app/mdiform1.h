@@ -51,6 +51,8 @@ public:
     const StonePictures& imlStones() const override { return *m_imlStones; }
     QString JournalFolder() const override { return m_journalFolder; }
     void OpenJournal(const QString& folder) override;
+    // The journal for the rest of the run, without showing it.
+    void SetJournalFolder(const QString& folder) { m_journalFolder = folder; }
 
     FormContext& Context() { return m_context; }
     Registry& Windows() { return m_registry; }

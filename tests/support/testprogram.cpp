@@ -53,6 +53,9 @@ TestProgram::TestProgram() {
                        std::move(dialogs), trash.Seam(), [this] { ++quits; }};
     m_program = std::make_unique<Program>(std::move(seams));
     RegisterPages(*m_program);
+    // The journal is a folder of the test's own, never the person's documents: a random user
+    // presses Ctrl+K too.
+    m_program->Frame().SetJournalFolder(m_journal.path());
     WatchRevealTurns();
 }
 

@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <functional>
 #include <memory>
@@ -59,6 +60,7 @@ private:
     void WatchRevealTurns();
 
     ScriptedRandom* m_random = nullptr;
+    QTemporaryDir m_journal;
     std::unique_ptr<Program> m_program;
     std::unique_ptr<QObject> m_turnWatcher;
 };
